@@ -1,0 +1,99 @@
+#include "calc/SchoolSkillFrame.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/DcButton.h"
+#include "app/NumericField.h"
+#include "app/QtBridge.h"
+#include "app/Widgets.h"
+#include "calc/Form2.h"
+#include "calc/SkillCost.h"
+
+namespace zicalc {
+
+namespace {
+constexpr int kReset = 7;
+constexpr int kDetail = 8;
+}  // namespace
+
+SchoolSkillFrame::SchoolSkillFrame(QWidget* parent) : QGroupBox(QStringLiteral("门派技能"), parent)
+{
+    setObjectName(QStringLiteral("Frame3(2)"));
+    auto* layout = new QVBoxLayout(this);
+
+    // 技能从 [from] 级升到 [to] 级共消耗经验 [exp] 点,金钱 [money] 两 (X1项)
+    auto* row = new QHBoxLayout();
+    row->addWidget(MakeLabel(QStringLiteral("技能从"), this));
+    text3_[0] = new NumericField(QStringLiteral("Text3(0)"), 3, QStringLiteral("0"), this);
+    row->addWidget(text3_[0]);
+    row->addWidget(MakeLabel(QStringLiteral("级升到"), this));
+    text3_[1] = new NumericField(QStringLiteral("Text3(1)"), 3, QStringLiteral("0"), this);
+    row->addWidget(text3_[1]);
+    row->addWidget(MakeLabel(QStringLiteral("级共消耗经验"), this));
+    text3_[2] = new NumericField(QStringLiteral("Text3(2)"), 10, QStringLiteral("0"), this);
+    text3_[2]->makeResult();
+    row->addWidget(text3_[2]);
+    row->addWidget(MakeLabel(QStringLiteral("点,金钱"), this));
+    text3_[3] = new NumericField(QStringLiteral("Text3(3)"), 10, QStringLiteral("0"), this);
+    text3_[3]->makeResult();
+    row->addWidget(text3_[3]);
+    row->addWidget(MakeLabel(QStringLiteral("两"), this));
+    label24_ = MakeNamedLabel(QStringLiteral("Label24"), QStringLiteral("(X1项)"), this, colours::kRed);
+    label24_->hide();
+    row->addWidget(label24_);
+    row->addStretch(1);
+    layout->addLayout(row);
+    FitDigits(text3_[0], 3);
+    FitDigits(text3_[1], 3);
+    FitDigits(text3_[2], 10);
+    FitDigits(text3_[3], 9);
+
+    auto* buttons = new QHBoxLayout();
+    const auto add = [this, buttons](int index, const QString& caption) {
+        auto* b = new DcButton(QStringLiteral("Button3(%1)").arg(index), caption, index, this);
+        connect(b, &DcButton::clickedIndex, this, &SchoolSkillFrame::onButton3);
+        buttons->addWidget(b);
+        return b;
+    };
+    for (int k = 0; k < 7; ++k) {
+        auto* b = add(k, k == 0 ? QStringLiteral("计算(X1)") : QStringLiteral("(X%1)").arg(k + 1));
+        b->setToolTip(QStringLiteral("等级输入0-160级"));
+    }
+    add(kDetail, QStringLiteral("详细计算"));
+    add(kReset, QStringLiteral("重设"));
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+}
+
+void SchoolSkillFrame::onButton3(int index)
+{
+    if (index == kDetail) {
+        // Always a fresh window with its defaults; the main window waits while it is open.
+        Form2 detail(window());
+        detail.exec();
+        return;
+    }
+    if (index == kReset) {
+        SetTextColour(text3_[2], colours::kBlack);
+        SetTextColour(text3_[3], colours::kBlack);
+        label24_->hide();
+        for (auto* f : text3_) {
+            f->setText(QStringLiteral("0"));
+        }
+        text3_[0]->focusAndSelect();
+        return;
+    }
+    const SchoolSkillOutcome out = SchoolSkillCost(ToStd(text3_[0]->text()), ToStd(text3_[1]->text()), index + 1);
+    if (out.labelText) {
+        label24_->setText(ToQ(*out.labelText));
+    }
+    if (out.labelVisible) {
+        label24_->setVisible(*out.labelVisible);
+    }
+    ApplyOutcome(out.results, {text3_[2], text3_[3]});
+    text3_[0]->focusAndSelect();
+}
+
+}  // namespace zicalc
