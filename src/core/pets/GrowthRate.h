@@ -14,12 +14,11 @@ inline constexpr int kOriginInputs = 7;  // Text15(0) … Text15(6)
 // "根据气血计算": level Text13(0), HP Text13(1), 体质 Text13(2), HP aptitude Text13(3) in;
 // the new-scale rate Text14(0) and the old-scale rate Text14(1) out.
 Outcome GrowthFromHp(std::string_view level, std::string_view hp, std::string_view constitution,
-                         std::string_view aptitude);
+                     std::string_view aptitude);
 
 // "根据魔法计算": level Text13(0), mana Text13(4), 法力 Text13(5), mana aptitude Text13(6) in;
 // Text14(0) and Text14(1) out, and the four inputs, which an empty field resets to "0".
-Outcome GrowthFromMp(std::string_view level, std::string_view mana, std::string_view magic,
-                         std::string_view aptitude);
+Outcome GrowthFromMp(std::string_view level, std::string_view mana, std::string_view magic, std::string_view aptitude);
 
 // "成长率计算"'s "重设", also its start-up state: "0" in Text13(0) … Text13(6), both rates empty.
 Outcome GrowthRateReset();
