@@ -30,7 +30,7 @@ void Overlay(ControlUpdate& into, const ControlUpdate& from)
 
 ControlUpdate& Outcome::At(std::string_view control)
 {
-    std::vector<ControlUpdate>& phase = warning_ ? after_ : before_;
+    std::vector<ControlUpdate>& phase = message_ ? after_ : before_;
     for (ControlUpdate& u : phase) {
         if (u.control == control) {
             return u;
@@ -82,19 +82,41 @@ Outcome& Outcome::Items(std::string_view control, std::vector<std::string> items
     return *this;
 }
 
+Outcome& Outcome::SetMessage(Message message)
+{
+    if (message_) {
+        throw std::logic_error("an outcome shows one message at most");
+    }
+    message_ = std::move(message);
+    return *this;
+}
+
 Outcome& Outcome::Warn(std::string message)
 {
-    if (warning_) {
-        throw std::logic_error("an outcome shows one warning at most");
-    }
-    warning_ = std::move(message);
+    warning_ = message;
+    return SetMessage({Message::Kind::Warning, {}, std::move(message)});
+}
+
+Outcome& Outcome::Tell(std::string title, std::string text)
+{
+    return SetMessage({Message::Kind::Titled, std::move(title), std::move(text)});
+}
+
+Outcome& Outcome::Confirm(std::string title, std::string text)
+{
+    return SetMessage({Message::Kind::Confirmation, std::move(title), std::move(text)});
+}
+
+Outcome& Outcome::Focus(std::string_view control)
+{
+    focus_ = std::string(control);
     return *this;
 }
 
 Outcome& Outcome::Then(const Outcome& other)
 {
-    if (other.warning_) {
-        throw std::logic_error("only an outcome without a warning can be appended");
+    if (other.message_) {
+        throw std::logic_error("only an outcome without a message can be appended");
     }
     for (const ControlUpdate& u : other.before_) {
         Overlay(At(u.control), u);

@@ -22,16 +22,30 @@ struct ControlUpdate final {
     std::optional<std::vector<std::string>> items;  // a drop-down list's whole contents, set before its text
 };
 
-// The whole decision of a sentence-style calculator's action: the updates of its controls and the
-// warning, if any (exact message). They are applied in this order, always:
+// The one blocking box an action may show: the warning box (Form9), a box with a title and one
+// "确定", or a yes/no confirmation.
+struct Message final {
+    enum class Kind { Warning, Titled, Confirmation };
+    Kind kind = Kind::Warning;
+    std::string title;  // Titled and Confirmation only
+    std::string text;
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+// The whole decision of one user action, the same for every window: the updates of its controls,
+// the message if any (exact text), and where the focus goes. They are applied in this order,
+// always:
 //
-//   1. before()  — the updates made before the warning is shown,
-//   2. warning() — the modal warning box; the user reads it over the `before` state,
-//   3. after()   — the updates made once the box is closed.
+//   1. before()  — the updates made before the message is shown,
+//   2. message() — the modal box; the user reads it over the `before` state,
+//   3. after()   — the updates made once the box is closed; after a confirmation only when the
+//                  player said yes (a "no" keeps the `before` state),
+//   4. focus()   — the control that gets the keyboard focus, if any.
 //
-// The builders record into before() until Warn() is called and into after() from then on, so a
-// calculator written in the order of its steps records that order. A warning that leaves the
-// result fields as they are simply has no updates.
+// The builders record into before() until a message is set and into after() from then on, so a
+// handler written in the order of its steps records that order. A message that leaves the result
+// fields as they are simply has no updates. A window with a model renders its view whole between
+// the updates and the message (see the kit's ApplyOutcome).
 class Outcome final {
 public:
     Outcome& Text(std::string_view control, std::string text);
@@ -42,15 +56,25 @@ public:
     Outcome& ToolTip(std::string_view control, std::string toolTip);
     Outcome& Items(std::string_view control, std::vector<std::string> items);
 
-    // Shows `message` after the updates recorded so far; at most once per outcome.
+    // Shows `message` in the warning box after the updates recorded so far. An outcome has at
+    // most one message of any kind.
     Outcome& Warn(std::string message);
+    // A box titled `title` with `text` and one "确定".
+    Outcome& Tell(std::string title, std::string text);
+    // A yes/no question; the `after` updates stand for what a "yes" does.
+    Outcome& Confirm(std::string title, std::string text);
+    // The control that gets the focus once everything else is applied.
+    Outcome& Focus(std::string_view control);
 
     // Records every update of `other` (which has no warning of its own) in the current phase.
     Outcome& Then(const Outcome& other);
 
     const std::vector<ControlUpdate>& before() const { return before_; }
+    const std::optional<Message>& message() const { return message_; }
+    // The warning box's text, when the message is a warning.
     const std::optional<std::string>& warning() const { return warning_; }
     const std::vector<ControlUpdate>& after() const { return after_; }
+    const std::optional<std::string>& focus() const { return focus_; }
 
     // What `control` holds once everything is applied: the `after` values over the `before` ones
     // (all empty for a control the outcome leaves alone).
@@ -62,9 +86,13 @@ public:
 private:
     ControlUpdate& At(std::string_view control);
 
+    Outcome& SetMessage(Message message);
+
     std::vector<ControlUpdate> before_;
+    std::optional<Message> message_;
     std::optional<std::string> warning_;
     std::vector<ControlUpdate> after_;
+    std::optional<std::string> focus_;
 };
 
 }  // namespace zicalc

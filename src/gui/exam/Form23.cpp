@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -17,6 +16,7 @@
 #include "core/exam/QuestionStore.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/MessageBox.h"
 #include "gui/widgets/ModalGuard.h"
 #include "gui/widgets/QtBridge.h"
 #include "gui/widgets/Warning.h"
@@ -26,16 +26,7 @@ namespace zicalc {
 
 bool ConfirmBox(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("请确认"), text, QMessageBox::NoButton, parent);
-    box.setObjectName(QStringLiteral("ConfirmBox"));
-    QPushButton* yes = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-    yes->setObjectName(QStringLiteral("Button1"));
-    QPushButton* no = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
-    no->setObjectName(QStringLiteral("Button2"));
-    box.setDefaultButton(no);
-    KeepModalInReach(&box);
-    box.exec();
-    return box.clickedButton() == yes;
+    return AskConfirmation(QStringLiteral("请确认"), text, parent);
 }
 
 Form23::Form23(std::filesystem::path bankPath, BankBackups& backups, QWidget* parent)

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 #include <vector>
 
+#include "gui/widgets/MessageBox.h"
 #include "gui/widgets/QtBridge.h"
 #include "gui/widgets/Warning.h"
 
@@ -130,23 +131,53 @@ void Apply(const Target& t)
 
 }  // namespace
 
-bool ApplyOutcome(const Outcome& outcome, QWidget* root)
+bool ApplyOutcome(const Outcome& outcome, QWidget* root, const std::function<void()>& render)
 {
     std::vector<Target> before;
     std::vector<Target> after;
     if (!Resolve(outcome.before(), root, before) || !Resolve(outcome.after(), root, after)) {
         return false;
     }
+    QPointer<QWidget> focus;
+    if (outcome.focus()) {
+        const QString name = zicalc::ToQ(*outcome.focus());
+        const QList<QWidget*> found = root->findChildren<QWidget*>(name);
+        if (found.size() != 1) {
+            qCritical("ApplyOutcome: %lld controls named %s below %s to focus; nothing applied",
+                      static_cast<long long>(found.size()), qPrintable(name), qPrintable(root->objectName()));
+            return false;
+        }
+        focus = found.front();
+    }
     for (const Target& t : before) {
         Apply(t);
     }
-    if (outcome.warning()) {
-        ShowWarning(zicalc::ToQ(*outcome.warning()));
+    if (render) {
+        render();
     }
-    for (const Target& t : after) {
-        Apply(t);
+    bool yes = true;
+    if (const auto& m = outcome.message()) {
+        switch (m->kind) {
+        case Message::Kind::Warning:
+            ShowWarning(zicalc::ToQ(m->text));
+            break;
+        case Message::Kind::Titled:
+            ShowMessage(zicalc::ToQ(m->title), zicalc::ToQ(m->text));
+            break;
+        case Message::Kind::Confirmation:
+            yes = AskConfirmation(zicalc::ToQ(m->title), zicalc::ToQ(m->text), root);
+            break;
+        }
     }
-    return true;
+    if (yes) {
+        for (const Target& t : after) {
+            Apply(t);
+        }
+    }
+    if (focus != nullptr && focus->isVisible()) {
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+    return yes;
 }
 
 }  // namespace zicalc

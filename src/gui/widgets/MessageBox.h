@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace zicalc {
 
 // Shows a modal box with `title`, `text` and one "确定" button (TitledMessageBox) and returns
@@ -14,5 +16,14 @@ void ShowMessage(const QString& title, const QString& text);
 // previous message sink. It replaces whatever SetWarningSink installed.
 using MessageSink = std::function<void(const QString& title, const QString& text)>;
 MessageSink SetMessageSink(MessageSink sink);
+
+// Asks a yes/no question in a modal box titled `title` ("确定", objectName "Button1", and the
+// default "取消", "Button2"; the box is "ConfirmBox") and returns whether the player said yes.
+bool AskConfirmation(const QString& title, const QString& text, QWidget* parent = nullptr);
+
+// Tests answer confirmations here instead of the box; an empty one restores the box. Returns the
+// previous one.
+using ConfirmationSink = std::function<bool(const QString& title, const QString& text)>;
+ConfirmationSink SetConfirmationSink(ConfirmationSink sink);
 
 }  // namespace zicalc

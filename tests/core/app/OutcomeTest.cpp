@@ -47,4 +47,31 @@ TEST(Outcome, ThenAppendsInTheCurrentPhaseAndOneWarningOnly)
     EXPECT_THROW(reset.Then(out), std::logic_error);
 }
 
+// Every kind of message splits the updates the same way and is the only one of the outcome; a
+// warning also answers warning(), the other kinds do not.
+TEST(Outcome, OneMessageOfAnyKindAndTheFocus)
+{
+    Outcome confirm;
+    confirm.Text("Label1", "合并预览").Confirm("请确认", "确定合并吗？").Text("Label1", "已合并").Focus("List1");
+    ASSERT_TRUE(confirm.message());
+    EXPECT_EQ(confirm.message()->kind, Message::Kind::Confirmation);
+    EXPECT_EQ(confirm.message()->title, "请确认");
+    EXPECT_FALSE(confirm.warning());
+    EXPECT_EQ(confirm.before().size(), 1u);
+    EXPECT_EQ(confirm.after().size(), 1u);
+    EXPECT_EQ(confirm.focus(), "List1");
+    EXPECT_THROW(confirm.Warn("again"), std::logic_error);
+
+    Outcome told;
+    told.Tell("提示", "已保存");
+    EXPECT_EQ(told.message(), (Message{Message::Kind::Titled, "提示", "已保存"}));
+    EXPECT_THROW(told.Confirm("请确认", "?"), std::logic_error);
+
+    Outcome warned;
+    warned.Warn("输入项均不能为空！");
+    EXPECT_EQ(warned.warning(), "输入项均不能为空！");
+    EXPECT_EQ(warned.message()->kind, Message::Kind::Warning);
+    EXPECT_FALSE(warned.focus());
+}
+
 }  // namespace
