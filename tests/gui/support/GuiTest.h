@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,28 +131,21 @@ private:
     QTemporaryDir dir_;
 };
 
-// What every GUI test program sets up before its first test and keeps until its end.
-class ProgramFixture final {
-public:
-    ProgramFixture() = default;
-    ProgramFixture(const ProgramFixture&) = delete;
-    ProgramFixture& operator=(const ProgramFixture&) = delete;
+// The test classes of a GUI test program, each registered by ZICALC_GUI_TEST_MAIN in its own file.
+// The program's main (GuiTestMain.cpp) runs them all, or the one named as its first argument, each
+// in a fresh temporary working directory (test classes write test.dat and setting.ini) under a
+// watchdog that fails a test leaving a modal window unanswered, with the program's real look.
+using TestFactory = std::unique_ptr<QObject> (*)();
+bool RegisterTestClass(const char* name, TestFactory factory);
 
-private:
-    TempWorkDir workDir_;
-    ModalWatchdog watchdog_;
-};
+// A qCritical or qWarning from our own code fails the running test. A test that provokes one on
+// purpose says so first; the message is then expected once, as QTest::ignoreMessage does.
+void ExpectMessage(QtMsgType type, const QRegularExpression& pattern);
 
 }  // namespace guitest
 
-// The main() of a GUI test program: QTEST_MAIN plus the program fixture.
-#define ZICALC_GUI_TEST_MAIN(TestObject)         \
-    int main(int argc, char** argv)              \
-    {                                            \
-        QApplication app(argc, argv);            \
-        app.setAttribute(Qt::AA_Use96Dpi, true); \
-        guitest::ProgramFixture fixture;         \
-        TestObject tc;                           \
-        QTEST_SET_MAIN_SOURCE_PATH               \
-        return QTest::qExec(&tc, argc, argv);    \
-    }
+// Registers a test class with the program's main (the name is kept from the days of one program
+// per class).
+#define ZICALC_GUI_TEST_MAIN(TestObject)                                                          \
+    [[maybe_unused]] static const bool zicalcRegistered##TestObject = guitest::RegisterTestClass( \
+        #TestObject, []() -> std::unique_ptr<QObject> { return std::make_unique<TestObject>(); });

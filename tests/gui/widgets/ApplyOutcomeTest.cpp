@@ -120,7 +120,7 @@ private slots:
         out.Checked("Check2", false);
 
         WarningRecorder warnings;
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QRegularExpression::escape(control)));
+        guitest::ExpectMessage(QtCriticalMsg, QRegularExpression(QRegularExpression::escape(control)));
         QVERIFY(!zicalc::ApplyOutcome(out, window_.get()));
         QVERIFY(warnings.messages.isEmpty());
         QCOMPARE(result_->text(), QStringLiteral("old"));
@@ -137,5 +137,5 @@ private:
     QComboBox* combo_ = nullptr;
 };
 
-QTEST_MAIN(ApplyOutcomeTest)
+ZICALC_GUI_TEST_MAIN(ApplyOutcomeTest)
 #include "ApplyOutcomeTest.moc"
