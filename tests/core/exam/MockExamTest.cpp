@@ -185,7 +185,7 @@ TEST_F(Exam, AnswerNeedsACheckedOption)
     EXPECT_EQ(v().optionChecked, (std::array<bool, 4>{}));
 }
 
-TEST_F(Exam, TwentyStagesPassed)
+TEST_F(Exam, NineteenStagesPassedLeadToTheLast)
 {
     Make({0.0});
     Begin();
