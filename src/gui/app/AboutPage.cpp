@@ -71,6 +71,7 @@ AboutPage::AboutPage(QWidget* parent) : PageFrame(7, parent)
 
     auto* notes = new QPlainTextEdit(this);
     notes->setObjectName(QStringLiteral("Text27"));
+    notes->setAccessibleName(QStringLiteral("版本更新说明"));  // no label names it
     notes->setReadOnly(true);
     notes->setFocusPolicy(Qt::NoFocus);
     notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

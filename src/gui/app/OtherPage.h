@@ -1,3 +1,5 @@
+// The main window's 其它 page, with the buttons to the reference windows.
+
 #pragma once
 
 #include "gui/widgets/PageFrame.h"

@@ -103,6 +103,7 @@ BrowserPage::BrowserPage(QuestionBrowser& browser, QWidget* parent)
     auto* answerBox = new QVBoxLayout(frame11);
     shownLine_ = new QPlainTextEdit(frame11);
     shownLine_->setObjectName(QStringLiteral("Text19(0)"));
+    shownLine_->setAccessibleName(QStringLiteral("所选题目"));
     shownLine_->setReadOnly(true);
     shownLine_->setFocusPolicy(Qt::NoFocus);
     shownLine_->setFixedHeight(shownLine_->fontMetrics().lineSpacing() * 4 + 12);

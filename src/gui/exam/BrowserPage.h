@@ -1,3 +1,5 @@
+// The main window's 科举 page: the question bank browser.
+
 #pragma once
 
 #include <QAbstractListModel>

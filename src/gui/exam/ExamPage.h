@@ -1,3 +1,5 @@
+// The main window's mock exam page.
+
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The question bank's backup and merge window (题库备份与合并).
+
 #pragma once
 
 #include <QDialog>

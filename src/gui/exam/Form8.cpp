@@ -80,11 +80,13 @@ Form8::Form8(const std::filesystem::path& bankFile, QWidget* parent) : QWidget(p
     layout->addWidget(frame1);
 
     text2_ = ResultBox(QStringLiteral("Text2"), colours::kBlue, 3, this);
+    text2_->setAccessibleName(QStringLiteral("题目"));
     layout->addWidget(text2_);
 
     auto* bottom = new QHBoxLayout();
     bottom->setSpacing(3);
     text3_ = ResultBox(QStringLiteral("Text3"), colours::kRed, 2, this);
+    text3_->setAccessibleName(QStringLiteral("答案"));
     bottom->addWidget(text3_, 1);
     auto* fraction = new QVBoxLayout();
     fraction->setSpacing(0);

@@ -1,3 +1,5 @@
+// The mini exam query window: a question's answer from a few of its characters, always on top.
+
 #pragma once
 
 #include <QSize>

@@ -1,3 +1,5 @@
+// The main window's add-question and modify-question pages.
+
 #pragma once
 
 #include <QString>

@@ -185,7 +185,7 @@ TEST_F(Exam, AnswerNeedsACheckedOption)
     EXPECT_EQ(v().optionChecked, (std::array<bool, 4>{}));
 }
 
-TEST_F(Exam, TwentyStagesPassed)
+TEST_F(Exam, NineteenStagesPassedLeadToTheLast)
 {
     Make({0.0});
     Begin();
@@ -199,11 +199,75 @@ TEST_F(Exam, TwentyStagesPassed)
     EXPECT_EQ(v().verdict, "正确！");
     // Every third success at stages 1-19 earned a 鬼王令: six of them.
     EXPECT_EQ(v().actionCaption[3], "鬼王令9个");
-    EXPECT_EQ(Right().focus, ExamFocus::Start);
-    ExpectEnded("答题完毕!", "回答正确!恭喜你成功闯过二十关!");
-    EXPECT_EQ(v().counters, (std::array<std::string, 4>{"20", "20", "0", "0"}));
-    EXPECT_EQ(exam_->reviewLast(), -1);
 }
+
+// Every way of passing stage 20 ends the exam there: the stage stays 20, the pass is counted, and
+// a token's question is logged for the review.
+enum class Pass { Answer, HeavenToken, EarthToken, GhostToken };
+
+struct LastStageCase {
+    const char* name;
+    double r;  // 地王令 heads from 0.5; 鬼王令 seconds FloorInt(21r + 20)
+    Pass pass;
+    const char* message;
+    std::array<std::string, 4> counters;
+    int reviewLast;
+};
+
+class LastStage : public Exam, public ::testing::WithParamInterface<LastStageCase> {};
+
+TEST_P(LastStage, EndsTheExam)
+{
+    const LastStageCase& c = GetParam();
+    Make({c.r});
+    Begin();
+    for (int i = 0; i < 19; ++i) {
+        Right();
+    }
+    ASSERT_EQ(v().counters[0], "20");
+    const auto out = [&] {
+        switch (c.pass) {
+            case Pass::HeavenToken:
+                return exam_->UseHeavenToken();
+            case Pass::EarthToken:
+                return exam_->UseEarthToken();
+            case Pass::GhostToken:
+                return exam_->UseGhostToken();
+            case Pass::Answer:
+                break;
+        }
+        return Right();
+    }();
+    EXPECT_EQ(out.focus, ExamFocus::Start);
+    ExpectEnded("答题完毕!", c.message);
+    EXPECT_EQ(v().counters, c.counters);
+    EXPECT_EQ(exam_->reviewLast(), c.reviewLast);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, LastStage,
+    ::testing::Values(
+        LastStageCase{"RightAnswer", 0.0, Pass::Answer, "回答正确!恭喜你成功闯过二十关!", {"20", "20", "0", "0"}, -1},
+        LastStageCase{"HeavenToken",
+                      0.0,
+                      Pass::HeavenToken,
+                      "你使用了天王令!回答正确!恭喜你成功闯过二十关!",
+                      {"20", "20", "0", "0"},
+                      0},
+        LastStageCase{"EarthTokenHeads",
+                      0.5,
+                      Pass::EarthToken,
+                      "你使用了地王令!回答正确!恭喜你成功闯过二十关!",
+                      {"20", "20", "0", "0"},
+                      0},
+        // FloorInt(40.99…) = 40 seconds.
+        LastStageCase{"GhostToken",
+                      0.999999,
+                      Pass::GhostToken,
+                      "你使用了鬼王令!闯关成功,用时40秒!恭喜你成功闯过了二十关!",
+                      {"20", "20", "0", "40"},
+                      0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Exam, ThreeInARowEarnAGhostToken)
 {
@@ -378,7 +442,7 @@ TEST_F(Exam, HeavenToken)
     EXPECT_EQ(v().counters[0], "2");
 }
 
-TEST_F(Exam, HeavenTokenThirdInARowAndAtTheLastStage)
+TEST_F(Exam, HeavenTokenThirdInARow)
 {
     Make({0.0});
     Begin();
@@ -387,15 +451,6 @@ TEST_F(Exam, HeavenTokenThirdInARowAndAtTheLastStage)
     exam_->UseHeavenToken();
     EXPECT_EQ(v().resultLine[3], "使用天王令!回答正确!连续答对3题,奖励鬼王令1个!自动进入下一关!");
     EXPECT_EQ(exam_->ghostTokens(), 4);
-
-    exam_->Stop();
-    Begin();
-    for (int i = 0; i < 19; ++i) {
-        Right();
-    }
-    exam_->UseHeavenToken();
-    ExpectEnded("答题完毕!", "你使用了天王令!回答正确!恭喜你成功闯过二十关!");
-    EXPECT_EQ(v().counters[1], "20");
 }
 
 // 地王令 tosses a coin with the next number: heads (r >= 0.5) is a success.
@@ -446,16 +501,8 @@ INSTANTIATE_TEST_SUITE_P(
         EarthCase{0.49, 0, 1, "错误！", "你使用了地王令!答错2次,答题时间增加20秒,自动进入下一关!", "2", "2"},
         EarthCase{0.49, 19, 1, "错误！", "你使用了地王令!回答错误,答题时间增加20秒,并补答一题!", "20", "2"}));
 
-TEST_F(Exam, EarthTokenSuccessAtTheLastStageAndTheTenthMistake)
+TEST_F(Exam, EarthTokenAtTheTenthMistake)
 {
-    Make({0.5});
-    Begin();
-    for (int i = 0; i < 19; ++i) {
-        Right();
-    }
-    exam_->UseEarthToken();
-    ExpectEnded("答题完毕!", "你使用了地王令!回答正确!恭喜你成功闯过二十关!");
-
     Make({0.0});
     Begin();
     for (int i = 0; i < 9; ++i) {
@@ -489,15 +536,6 @@ TEST_F(Exam, GhostTokenCostsTwentyToFortySeconds)
     EXPECT_EQ(v().resultLine,
               (std::array<std::string, 4>{"", "", "正确！", "你使用了鬼王令!闯关成功,用时32秒!自动进入下一关!"}));
     EXPECT_EQ(v().actionCaption[3], "鬼王令2个");
-
-    Make({0.999999});  // FloorInt(40.99…) = 40
-    Begin();
-    for (int i = 0; i < 19; ++i) {
-        Right();
-    }
-    exam_->UseGhostToken();
-    ExpectEnded("答题完毕!", "你使用了鬼王令!闯关成功,用时40秒!恭喜你成功闯过了二十关!");
-    EXPECT_EQ(v().counters[3], "40");
 }
 
 TEST_F(Exam, TheLastGhostTokenIsWonBackInTheSameClick)
