@@ -125,7 +125,7 @@ Form8::Form8(const std::filesystem::path& bankFile, QWidget* parent) : QWidget(p
         box->viewport()->installEventFilter(this);
     }
 
-    loadWarning_ = mini_.Load(bankFile);
+    loadMessage_ = mini_.Load(bankFile).message();
     render();
 }
 
@@ -151,10 +151,9 @@ void Form8::showEvent(QShowEvent* event)
         });
     }
     focusSearch();
-    if (loadWarning_) {
+    if (auto message = std::exchange(loadMessage_, std::nullopt)) {
         // After the window is up, so the player sees what has nothing to find.
-        ShowBoxLater(this, Message{Message::Kind::Warning, {}, *std::exchange(loadWarning_, std::nullopt)},
-                     [this] { focusSearch(); });
+        ShowBoxLater(this, std::move(*message), [this] { focusSearch(); });
     }
 }
 
