@@ -308,7 +308,8 @@ void Form1::closeEvent(QCloseEvent* event)
     static constexpr std::array<const char*, 10> kOrder{"Form18", "Form11", "Form10", "Form9", "Form8",
                                                         "Form7",  "Form6",  "Form5",  "Form4", "Form2"};
     windows_->closeAll(kOrder);
-    // Modal boxes are not secondary windows of the lifecycle; they go in the same order.
+    // The message boxes (the warning box among them) are not windows of the lifecycle; they go in
+    // the same order.
     const auto windows = QApplication::topLevelWidgets();
     for (const char* name : kOrder) {
         for (QWidget* w : windows) {
