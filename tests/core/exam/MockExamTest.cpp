@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app/Clock.h"
+#include "core/exam/ExamControls.h"
 #include "core/exam/MockExam.h"
 
 using namespace zicalc;
@@ -47,12 +48,12 @@ protected:
             exam_->CountdownTick();
         }
     }
-    ExamOutcome Right()
+    Outcome Right()
     {
         exam_->Choose(exam_->correctPosition());
         return exam_->Answer();
     }
-    ExamOutcome Wrong()
+    Outcome Wrong()
     {
         exam_->Choose((exam_->correctPosition() + 1) % 4);
         return exam_->Answer();
@@ -102,20 +103,20 @@ TEST_F(Exam, PageAtStartUp)
 TEST_F(Exam, CountdownShowsTheFirstQuestionOnTheSixthTick)
 {
     Make({0.35});  // question index 3, slot B
-    EXPECT_EQ(exam_->Start().focus, ExamFocus::Stop);
+    EXPECT_EQ(exam_->Start().focus(), exam::kStopButton);
     EXPECT_TRUE(v().countdownRunning);
     EXPECT_EQ(v().controlEnabled, (std::array<bool, 3>{false, true, false}));
     // 开始 leaves the welcome text alone.
     EXPECT_EQ(v().resultLine[3], "欢迎进入科举模拟考试！点击\"开始\"按钮准备答题。");
     const char* texts[] = {"3", "2", "1", "准备！", "开始！"};
     for (const char* text : texts) {
-        EXPECT_EQ(exam_->CountdownTick().focus, ExamFocus::Unchanged);
+        EXPECT_EQ(exam_->CountdownTick().focus(), std::nullopt);
         EXPECT_EQ(v().status, text);
         EXPECT_TRUE(v().statusVisible);
         EXPECT_EQ(v().question, "");
         EXPECT_FALSE(v().clockRunning);
     }
-    EXPECT_EQ(exam_->CountdownTick().focus, ExamFocus::Answer);
+    EXPECT_EQ(exam_->CountdownTick().focus(), exam::kAnswerButton);
     EXPECT_FALSE(v().statusVisible);
     EXPECT_FALSE(v().countdownRunning);
     EXPECT_TRUE(v().clockRunning);
@@ -174,7 +175,7 @@ TEST_F(Exam, AnswerNeedsACheckedOption)
 {
     Make({0.0});
     Begin();
-    EXPECT_EQ(exam_->Answer().focus, ExamFocus::Unchanged);
+    EXPECT_EQ(exam_->Answer().focus(), std::nullopt);
     EXPECT_EQ(v().counters, (std::array<std::string, 4>{"1", "0", "0", "0"}));
     // Clicking an answer checks its option; answering draws the next question, unchecked.
     exam_->Choose(2);
@@ -192,7 +193,7 @@ TEST_F(Exam, NineteenStagesPassedLeadToTheLast)
     for (int stage = 1; stage <= 18; ++stage) {
         Right();
     }
-    EXPECT_EQ(Right().focus, ExamFocus::Answer);  // stage 19
+    EXPECT_EQ(Right().focus(), exam::kAnswerButton);  // stage 19
     EXPECT_EQ(v().counters[0], "20");
     EXPECT_EQ(v().counters[1], "19");
     EXPECT_EQ(v().resultLine, (std::array<std::string, 4>{"A", "A", "正确！", "回答正确!现自动进入下一关!"}));
@@ -238,7 +239,7 @@ TEST_P(LastStage, EndsTheExam)
         }
         return Right();
     }();
-    EXPECT_EQ(out.focus, ExamFocus::Start);
+    EXPECT_EQ(out.focus(), exam::kStartButton);
     ExpectEnded("答题完毕!", c.message);
     EXPECT_EQ(v().counters, c.counters);
     EXPECT_EQ(exam_->reviewLast(), c.reviewLast);
@@ -313,7 +314,7 @@ TEST_P(Mistakes, MakeUpThenNextStage)
     }
     Ticks(5);
     EXPECT_EQ(v().counters[0], std::to_string(c.stage));
-    EXPECT_EQ(Wrong().focus, ExamFocus::Answer);
+    EXPECT_EQ(Wrong().focus(), exam::kAnswerButton);
     EXPECT_EQ(v().resultLine, (std::array<std::string, 4>{"A", "B", "错误！", c.first}));
     EXPECT_EQ(v().verdict, "错误！");
     EXPECT_EQ(v().counters[0], std::to_string(c.stage));
@@ -364,7 +365,7 @@ TEST_F(Exam, TheTenthMistakeEndsTheExam)
     }
     EXPECT_EQ(v().counters[2], "9");
     EXPECT_EQ(v().counters[3], "180");
-    EXPECT_EQ(Wrong().focus, ExamFocus::Start);
+    EXPECT_EQ(Wrong().focus(), exam::kStartButton);
     ExpectEnded("答题完毕!", "你答错题数累计到10题,取消答题资格!请继续努力!");
     // The counters stay; the tenth mistake adds no time.
     EXPECT_EQ(v().counters, (std::array<std::string, 4>{"5", "0", "10", "180"}));
@@ -379,7 +380,7 @@ TEST_F(Exam, TheClockTimesOutAt999)
     Ticks(979);
     EXPECT_EQ(v().counters[3], "999");
     EXPECT_TRUE(v().clockRunning);
-    EXPECT_EQ(exam_->ClockTick().focus, ExamFocus::Start);
+    EXPECT_EQ(exam_->ClockTick().focus(), exam::kStartButton);
     EXPECT_EQ(v().status, "答题超时！");
     EXPECT_TRUE(v().statusVisible);
     EXPECT_EQ(v().verdict, "错误！");
@@ -412,7 +413,7 @@ TEST_F(Exam, StopEndsTheCountdownOrTheExam)
     Make({0.0});
     exam_->Start();
     exam_->CountdownTick();
-    EXPECT_EQ(exam_->Stop().focus, ExamFocus::Start);
+    EXPECT_EQ(exam_->Stop().focus(), exam::kStartButton);
     ExpectEnded("停止答题!", "");
     exam_->CountdownTick();
     EXPECT_EQ(v().status, "停止答题!");
@@ -428,7 +429,7 @@ TEST_F(Exam, HeavenToken)
     Make({0.0});
     Begin();
     exam_->Choose(1);
-    EXPECT_EQ(exam_->UseHeavenToken().focus, ExamFocus::Answer);
+    EXPECT_EQ(exam_->UseHeavenToken().focus(), exam::kAnswerButton);
     EXPECT_EQ(v().actionCaption[1], "天王令0个");
     EXPECT_FALSE(v().actionEnabled[1]);
     EXPECT_EQ(v().resultLine,
@@ -530,7 +531,7 @@ TEST_F(Exam, GhostTokenCostsTwentyToFortySeconds)
 {
     Make({0.6});  // toss of the seconds: FloorInt(0.6 × 21 + 20) = 32
     Begin();
-    EXPECT_EQ(exam_->UseGhostToken().focus, ExamFocus::Answer);
+    EXPECT_EQ(exam_->UseGhostToken().focus(), exam::kAnswerButton);
     EXPECT_EQ(exam_->ghostSeconds(), 32);
     EXPECT_EQ(v().counters, (std::array<std::string, 4>{"2", "1", "0", "32"}));
     EXPECT_EQ(v().resultLine,
@@ -625,7 +626,7 @@ TEST_F(Exam, EnteringThePageEmptiesTheEntriesButKeepsThePlace)
     Wrong();
     exam_->Stop();
     exam_->ReviewForward();
-    EXPECT_EQ(exam_->Enter().focus, ExamFocus::Start);
+    EXPECT_EQ(exam_->Enter().focus(), exam::kStartButton);
     EXPECT_EQ(exam_->reviewLast(), 1);
     EXPECT_EQ(exam_->reviewCursor(), 0);
     EXPECT_EQ(v().reviewEnabled, (std::array<bool, 2>{true, true}));
@@ -643,9 +644,9 @@ TEST_F(Exam, AnEmptyBankIsRefused)
 {
     Make({0.0}, 0);
     for (auto op : {&MockExam::Enter, &MockExam::Start}) {
-        const ExamOutcome out = (exam_.get()->*op)();
-        EXPECT_EQ(out.warning, "题库中没有题目，无法考试！");
-        EXPECT_EQ(out.focus, ExamFocus::Unchanged);
+        const Outcome out = (exam_.get()->*op)();
+        EXPECT_EQ(out.warning(), "题库中没有题目，无法考试！");
+        EXPECT_EQ(out.focus(), std::nullopt);
     }
     EXPECT_FALSE(v().countdownRunning);
     EXPECT_EQ(v().controlEnabled, (std::array<bool, 3>{true, false, true}));

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -222,6 +223,21 @@ private slots:
         QApplication::sendEvent(edit, &commit);
         QCOMPARE(edit->text(), u"甲，乙（丙）"_qs);
         QVERIFY(warnings.messages.isEmpty());
+    }
+
+    // A character the bank file cannot hold is refused with the bank's own reason.
+    void characterOutsideGbkIsRefusedWithTheBanksReason()
+    {
+        OpenBank(kSmallBank);
+        Click(form_.get(), u"Button17(1)"_qs);
+        auto* edit = Find<QLineEdit>(form_.get(), u"Text18(0)"_qs);
+        edit->setFocus();
+        WarningRecorder warnings;
+        Type(edit, u"甲"_qs);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, u"😀"_qs);
+        QApplication::sendEvent(edit, &press);
+        QCOMPARE(edit->text(), u"甲"_qs);
+        QTRY_COMPARE(warnings.messages, QStringList{u"不能输入字符“😀”(U+1F600)：题库文件只能保存国标码(GBK)字符。"_qs});
     }
 
     void addingToABankOf57()

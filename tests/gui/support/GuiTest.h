@@ -19,8 +19,8 @@
 
 #include "core/app/Rgb.h"
 #include "gui/app/Form1.h"
+#include "gui/widgets/MessageBox.h"
 #include "gui/widgets/QtBridge.h"
-#include "gui/widgets/Warning.h"
 
 namespace guitest {
 
@@ -85,17 +85,37 @@ zicalc::Rgb Colour(const QObject* root, const QString& name);
 // real "确定"; returns the messages in the order shown.
 QStringList AnswerWarnings(const std::function<void()>& action);
 
-// Records warnings instead of showing the box, for as long as it lives.
+// Records every box (warning, titled message, confirmation) instead of showing it, for as long
+// as it lives. Confirmations are answered from setNextAnswer, in order, and "取消" (the box's
+// default) once those are used up.
 class WarningRecorder final {
 public:
     WarningRecorder();
     ~WarningRecorder();
     WarningRecorder(const WarningRecorder&) = delete;
     WarningRecorder& operator=(const WarningRecorder&) = delete;
-    QStringList messages;
+    // Answers the next confirmation not yet answered.
+    void setNextAnswer(bool yes) { answers_.append(yes); }
+    QList<zicalc::AskedBox> asked;
+    QStringList messages;  // the texts of `asked`
 
 private:
-    zicalc::WarningSink previous_;
+    QList<bool> answers_;
+    zicalc::MessageBoxes::Hook previous_;
+};
+
+// Answers every confirmation with `yes` without showing it, for as long as it lives; warnings
+// and titled messages still come up in their real boxes.
+class ConfirmationAnswerer final {
+public:
+    explicit ConfirmationAnswerer(bool yes);
+    ~ConfirmationAnswerer();
+    ConfirmationAnswerer(const ConfirmationAnswerer&) = delete;
+    ConfirmationAnswerer& operator=(const ConfirmationAnswerer&) = delete;
+    QStringList questions;
+
+private:
+    zicalc::MessageBoxes::Hook previous_;
 };
 
 // Closes any modal window that nobody answers within `seconds`, failing the running test.
