@@ -74,7 +74,7 @@ Form23::Form23(std::filesystem::path bankPath, BankBackups& backups, QWidget* pa
         header->resizeSection(static_cast<int>(c), metrics.horizontalAdvance(ToQ(ConflictHeader(c))) + 24);
     }
     conflicts_->setMinimumHeight(conflicts_->fontMetrics().lineSpacing() * 8);
-    conflicts_->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("题")) * 36);
+    conflicts_->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("题")) * 26);
     previewBox->addWidget(conflicts_, 1);
     mergeConfirm_ = new DcButton(ToQ(form23::kConfirmMerge), ToQ(form23::kConfirmMergeCaption), 3, frame2_);
     mergeConfirm_->setMinimumWidth(80);
@@ -114,7 +114,9 @@ Form23::Form23(std::filesystem::path bankPath, BankBackups& backups, QWidget* pa
         render();
     });
     connect(table_, &MergeConflictTable::tickToggled, this, &Form23::render);
-    resize(860, 420);
+    // Wide and tall enough for a good many conflicts, and still within a 1280 × 1024 screen at
+    // twice the scale.
+    resize(620, 460);
     render();
 }
 
