@@ -276,10 +276,15 @@ QString SingleInstance::defaultDirectory()
 bool SingleInstance::becomePrimary()
 {
     const QString problem = PrivateDirectoryProblem(directory_, true);
+    if (directory_.isEmpty()) {
+        std::fprintf(stderr,
+                     "zicalc: no private directory for the single-instance lock; not checking for another "
+                     "instance\n");
+        return true;
+    }
     if (!problem.isEmpty()) {
         std::fprintf(stderr,
-                     "zicalc: no private directory for the single-instance lock (%s: %s); not checking for "
-                     "another instance\n",
+                     "zicalc: cannot keep the single-instance lock in %s (%s); not checking for another instance\n",
                      qPrintable(QDir::toNativeSeparators(directory_)), qPrintable(problem));
         return true;
     }
