@@ -44,13 +44,18 @@ bool MinimiseGuard::eventFilter(QObject* watched, QEvent* event)
         // The main window is back (the parked window was closed, or 计算器 was chosen): the
         // icon that stood for the parked window has done its work.
         parked_ = nullptr;
+        tray_->hide();
     }
     return false;
 }
 
 void MinimiseGuard::onStateChange(QWidget* window)
 {
-    if (window == main_ || !IsPlayerWindow(window) || OwnTrayIcon(window) != nullptr) {
+    if (window == main_) {
+        parked_ = nullptr;  // from now on the main window's icon stands for the main window
+        return;
+    }
+    if (!IsPlayerWindow(window) || OwnTrayIcon(window) != nullptr) {
         return;  // the windows with an icon of their own look after themselves
     }
     if (!window->isMinimized()) {
