@@ -317,6 +317,7 @@ private slots:
         QCoreApplication::processEvents();
         grid->repaint();
         const qint64 elapsed = ThreadCpuMs() - before;
+        qInfo("100,000 conflicts previewed in %lld ms of processor time", static_cast<long long>(elapsed));
         QCOMPARE(grid->model()->rowCount(), 100000);
         QCOMPARE(grid->model()->index(99999, 3).data().toString(), QStringLiteral("另100000"));
         QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
