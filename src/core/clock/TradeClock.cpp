@@ -97,6 +97,10 @@ std::optional<ClockNotice> TradeClock::PressShichen(int index)
     const FileStatus saved = WriteSettingFile(settingFile_, FreshCalibration(phase, now));
     if (!saved.ok()) {
         // The dial keeps standing: a calibration that is not in the file would be lost at 启动.
+        // It stands as after 停止, though, never with both buttons greyed: 启动 runs from what
+        // the file holds, if it holds anything.
+        view_.startEnabled = true;
+        view_.stopEnabled = false;
         ClockNotice notice = Message(kSettingSaveFailedMessage);
         notice.text += "\n" + saved.error;
         return notice;

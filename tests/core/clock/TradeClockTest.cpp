@@ -263,6 +263,9 @@ TEST_F(TradeClockTest, ShichenThatCannotBeStoredLeavesTheClockStanding)
     EXPECT_EQ(notice->text.rfind("保存setting.ini失败！", 0), 0u) << notice->text;
     EXPECT_FALSE(model.view().running);
     EXPECT_EQ(model.phase(), 0);
+    // Standing as after 停止, not greyed out for good.
+    EXPECT_TRUE(model.view().startEnabled);
+    EXPECT_FALSE(model.view().stopEnabled);
 }
 
 TEST_F(TradeClockTest, PricePanelAndCityTabs)
