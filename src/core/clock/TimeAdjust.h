@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/app/Outcome.h"
 #include "core/clock/ClockCalibration.h"
 
 namespace zicalc {
@@ -23,18 +24,19 @@ public:
 
     // Reads the file; without a usable calibration every field shows "00".
     void Load();
-    void Step(AdjustStep step);
+    Outcome Step(AdjustStep step);
+    // The +/- button `index` in control order: hour +, hour −, minute +, minute −, second +,
+    // second −.
+    Outcome Press(int index);
 
     // Text1(0)-Text1(2): hours, minutes, seconds, two digits each.
     std::array<std::string, 3> texts() const;
 
-    struct SaveResult final {
-        bool saved = false;  // the file was rewritten, so the clock may be started again
-        std::string title;
-        std::string text;
-    };
-    // 修改: rewrites the file with the new time; without a calibration to keep, writes nothing.
-    SaveResult Save();
+    // 修改: rewrites the file with the new time and says so; without a calibration to keep,
+    // writes nothing.
+    Outcome Save();
+    // Whether the last 修改 rewrote the file, so the clock may be started again.
+    bool saved() const { return saved_; }
 
 private:
     std::filesystem::path settingFile_;
@@ -42,6 +44,7 @@ private:
     int hour_ = 0;
     int minute_ = 0;
     int second_ = 0;
+    bool saved_ = false;
 };
 
 }  // namespace zicalc

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/app/Clock.h"
+#include "core/app/Outcome.h"
 #include "core/app/Rgb.h"
 #include "core/clock/GameTime.h"
 
@@ -20,15 +21,6 @@ inline constexpr std::string_view kPricesClosedCaption = "∨各地可买入价�
 inline constexpr std::string_view kPricesOpenCaption = "∧各地可买入价∧";
 inline constexpr int kCollapsedHeightTwips = 3700;
 inline constexpr int kExpandedHeightTwips = 4830;
-
-// What the clock has to tell the player: through the warning box, or a message box with a title.
-struct ClockNotice final {
-    enum class Kind { Warning, Message };
-    Kind kind = Kind::Message;
-    std::string title;  // for Message only
-    std::string text;
-    friend bool operator==(const ClockNotice&, const ClockNotice&) = default;
-};
 
 // Everything the clock window shows, control by control.
 struct TradeClockView final {
@@ -56,24 +48,24 @@ class TradeClock final {
 public:
     TradeClock(const Clock& clock, std::filesystem::path settingFile);
 
-    // Opening the window: the calibration from the file, or why there is none.
-    std::optional<ClockNotice> Open();
+    // Opening the window: the calibration from the file, or the reminder why there is none.
+    Outcome Open();
     // Timer1 and Timer2, every 100 ms; each acts once per second of the minute.
     void Tick();
     void CaptionTick();
 
     // 时辰 button i: calibrates to the start of that 时辰 now and stores it.
-    std::optional<ClockNotice> PressShichen(int index);
+    Outcome PressShichen(int index);
     // 启动: the phase from the file as it stands, without the maintenance check.
-    std::optional<ClockNotice> PressStart();
+    Outcome PressStart();
     // 停止
-    void PressStop();
+    Outcome PressStop();
     // The adjustment window may open only while the clock stands.
     bool CanAdjust() const { return !view_.running; }
     // After the adjustment window stored a new time.
     void EnableStart() { view_.startEnabled = true; }
-    void TogglePrices();
-    void SelectCity(int index);
+    Outcome TogglePrices();
+    Outcome SelectCity(int index);
     void Close() { view_.running = false; }
 
     const TradeClockView& view() const { return view_; }

@@ -14,12 +14,11 @@
 #include "gui/clock/ClockDial.h"
 #include "gui/clock/Form21.h"
 #include "gui/clock/Form22.h"
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/ClickableLabel.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
-#include "gui/widgets/MessageBox.h"
 #include "gui/widgets/QtBridge.h"
-#include "gui/widgets/Warning.h"
 
 namespace zicalc {
 
@@ -65,10 +64,7 @@ Form20::Form20(const Clock& clock, QWidget* parent)
         button->setHorizontalPadding(0);
         const QPoint centre = ClockDial::ButtonCentre(i);
         button->move(centre - QPoint(12, 11));
-        connect(button, &DcButton::clickedIndex, this, [this](int index) {
-            Notify(model_.PressShichen(index));
-            Render();
-        });
+        connect(button, &DcButton::clickedIndex, this, [this](int index) { apply(model_.PressShichen(index)); });
         shichen_[static_cast<std::size_t>(i)] = button;
     }
     corner_[0] = new DcButton(Indexed("dcButton3", 0), QString(), 0, dial_);
@@ -83,8 +79,8 @@ Form20::Form20(const Clock& clock, QWidget* parent)
     }
     corner_[1]->move(2, 2);
     corner_[0]->move(dial_->width() - 16, 2);
-    connect(corner_[0], &DcButton::clicked, this, &Form20::OpenAdjustment);
-    connect(corner_[1], &DcButton::clicked, this, &Form20::OpenHelp);
+    connect(corner_[0], &DcButton::clicked, this, &Form20::openAdjustment);
+    connect(corner_[1], &DcButton::clicked, this, &Form20::openHelp);
 
     // The progress bar: the empty bar Label1(0) with its filled part Label1(1) inside.
     period_[0] = new QLabel(this);
@@ -123,20 +119,11 @@ Form20::Form20(const Clock& clock, QWidget* parent)
     auto* startRow = new QHBoxLayout;
     startRow->addWidget(startStop_[0]);
     startRow->addWidget(startStop_[1]);
-    connect(startStop_[0], &DcButton::clicked, this, [this] {
-        Notify(model_.PressStart());
-        Render();
-    });
-    connect(startStop_[1], &DcButton::clicked, this, [this] {
-        model_.PressStop();
-        Render();
-    });
+    connect(startStop_[0], &DcButton::clicked, this, [this] { apply(model_.PressStart()); });
+    connect(startStop_[1], &DcButton::clicked, this, [this] { apply(model_.PressStop()); });
 
     pricesToggle_ = new DcButton(QStringLiteral("dcButton4"), QString(), 0, this);
-    connect(pricesToggle_, &DcButton::clicked, this, [this] {
-        model_.TogglePrices();
-        Render();
-    });
+    connect(pricesToggle_, &DcButton::clicked, this, [this] { apply(model_.TogglePrices()); });
 
     pricePanel_ = new QWidget(this);
     pricePanel_->setObjectName(QStringLiteral("Frame1"));
@@ -148,10 +135,7 @@ Form20::Form20(const Clock& clock, QWidget* parent)
     for (std::size_t i = 0; i < cityTabs_.size(); ++i) {
         auto* tab =
             new ClickableLabel(Indexed("Label4", static_cast<int>(i)), ToQ(kCityBuyingPrices[i].tab), pricePanel_);
-        connect(tab, &ClickableLabel::activated, this, [this, i] {
-            model_.SelectCity(static_cast<int>(i));
-            Render();
-        });
+        connect(tab, &ClickableLabel::activated, this, [this, i] { apply(model_.SelectCity(static_cast<int>(i))); });
         tabs->addWidget(tab);
         cityTabs_[i] = tab;
     }
@@ -180,23 +164,23 @@ Form20::Form20(const Clock& clock, QWidget* parent)
     timer1_.setInterval(100);
     connect(&timer1_, &QTimer::timeout, this, [this] {
         model_.Tick();
-        Render();
+        render();
     });
     timer2_.setObjectName(QStringLiteral("Timer2"));
     timer2_.setInterval(100);
     connect(&timer2_, &QTimer::timeout, this, [this] {
         model_.CaptionTick();
-        Render();
+        render();
     });
 
     loadNotice_ = model_.Open();
-    Render();
+    render();
     setFixedWidth(sizeHint().width());
     timer2_.start();
-    PlaceTopRight();
+    placeTopRight();
 }
 
-void Form20::Render()
+void Form20::render()
 {
     const TradeClockView& v = model_.view();
     if (windowTitle() != ToQ(v.caption)) {
@@ -228,19 +212,12 @@ void Form20::Render()
     }
 }
 
-void Form20::Notify(const std::optional<ClockNotice>& notice)
+void Form20::apply(const Outcome& outcome)
 {
-    if (!notice) {
-        return;
-    }
-    if (notice->kind == ClockNotice::Kind::Warning) {
-        ShowWarning(ToQ(notice->text));
-    } else {
-        ShowMessage(ToQ(notice->title), ToQ(notice->text));
-    }
+    ApplyOutcome(outcome, this, [this] { render(); });
 }
 
-void Form20::PlaceTopRight()
+void Form20::placeTopRight()
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) {
@@ -258,19 +235,14 @@ void Form20::showEvent(QShowEvent* event)
         return;
     }
     shownOnce_ = true;
-    PlaceTopRight();
+    placeTopRight();
     // The window manager adds its frame only once the window is up; place it again then, so the
     // title bar stays on the screen.
-    QTimer::singleShot(50, this, &Form20::PlaceTopRight);
+    QTimer::singleShot(50, this, &Form20::placeTopRight);
     // The load's reminder comes once the clock is on the screen, above it.
-    if (loadNotice_) {
+    if (loadNotice_.message()) {
         QMetaObject::invokeMethod(
-            this,
-            [this] {
-                const auto notice = std::exchange(loadNotice_, std::nullopt);
-                Notify(notice);
-            },
-            Qt::QueuedConnection);
+            this, [this] { ApplyOutcome(std::exchange(loadNotice_, Outcome()), this); }, Qt::QueuedConnection);
     }
 }
 
@@ -281,7 +253,7 @@ void Form20::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void Form20::OpenAdjustment()
+void Form20::openAdjustment()
 {
     if (!model_.CanAdjust()) {
         return;
@@ -289,12 +261,12 @@ void Form20::OpenAdjustment()
     Form21 adjust(std::filesystem::path(kSettingFileName), this);
     connect(&adjust, &Form21::adjusted, this, [this] {
         model_.EnableStart();
-        Render();
+        render();
     });
     adjust.exec();
 }
 
-void Form20::OpenHelp()
+void Form20::openHelp()
 {
     Form22 help(this);
     help.exec();

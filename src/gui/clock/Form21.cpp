@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/DcButton.h"
-#include "gui/widgets/MessageBox.h"
 #include "gui/widgets/ModalGuard.h"
 #include "gui/widgets/PressRepeater.h"
 #include "gui/widgets/QtBridge.h"
@@ -21,10 +21,6 @@ QString Indexed(const char* name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-// The +/- buttons in control order: hour +, hour −, minute +, minute −, second +, second −.
-constexpr std::array<AdjustStep, 6> kSteps{AdjustStep::HourUp,     AdjustStep::HourDown, AdjustStep::MinuteUp,
-                                           AdjustStep::MinuteDown, AdjustStep::SecondUp, AdjustStep::SecondDown};
-
 }  // namespace
 
 Form21::Form21(const std::filesystem::path& settingFile, QWidget* parent) : QDialog(parent), model_(settingFile)
@@ -37,10 +33,7 @@ Form21::Form21(const std::filesystem::path& settingFile, QWidget* parent) : QDia
     grid->setHorizontalSpacing(4);
     // One repeater for the six buttons: holding one steps its field every 70 ms.
     auto* repeater = new PressRepeater(this);
-    connect(repeater, &PressRepeater::step, this, [this](int index) {
-        model_.Step(kSteps[static_cast<std::size_t>(index)]);
-        Render();
-    });
+    connect(repeater, &PressRepeater::step, this, [this](int index) { apply(model_.Press(index)); });
     const std::array<QString, 3> units{QStringLiteral("时"), QStringLiteral("分"), QStringLiteral("秒")};
     for (int i = 0; i < 3; ++i) {
         auto* field = MakeResultField(Indexed("Text1", i), this, 2);
@@ -72,19 +65,24 @@ Form21::Form21(const std::filesystem::path& settingFile, QWidget* parent) : QDia
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(save, &DcButton::clicked, this, [this] {
-        const TimeAdjust::SaveResult result = model_.Save();
-        if (result.saved) {
+        const Outcome outcome = model_.Save();
+        if (model_.saved()) {
             emit adjusted();
         }
-        ShowMessage(ToQ(result.title), ToQ(result.text));
+        apply(outcome);
     });
     connect(quit, &DcButton::clicked, this, &QDialog::close);
 
     model_.Load();
-    Render();
+    render();
 }
 
-void Form21::Render()
+void Form21::apply(const Outcome& outcome)
+{
+    ApplyOutcome(outcome, this, [this] { render(); });
+}
+
+void Form21::render()
 {
     const auto texts = model_.texts();
     for (std::size_t i = 0; i < fields_.size(); ++i) {

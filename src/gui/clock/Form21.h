@@ -26,7 +26,8 @@ signals:
     void adjusted();
 
 private:
-    void Render();
+    void render();
+    void apply(const Outcome& outcome);
 
     TimeAdjust model_;
     std::array<QLineEdit*, 3> fields_{};

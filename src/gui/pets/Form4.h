@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "core/pets/PetSimulation.h"
 
@@ -32,7 +33,7 @@ protected:
 
 private:
     void render();
-    void apply(const PetOutcome& outcome);
+    void apply(const Outcome& outcome);
 
     void onStart();
     void onLevelTick(int index);
@@ -42,6 +43,7 @@ private:
     void onShareDown(int button, int index);
 
     PetSimulation sim_;
+    std::optional<PetSimulationView> shown_;  // what render() last wrote
 
     QComboBox* combo1_ = nullptr;  // 等级
     QComboBox* combo2_ = nullptr;  // 名称
