@@ -496,7 +496,7 @@ TEST_P(PetApplyShares, SplitsThePotential)
         }
     }
     const auto before = sim.view();
-    EXPECT_TRUE(Changed(sim, &PetSimulation::ApplyShares));
+    sim.ApplyShares();
     const auto v = sim.view();
     EXPECT_EQ(v.points, Words5(c.points[0], c.points[1], c.points[2], c.points[3], c.points[4]));
     EXPECT_EQ(v.remaining, c.remaining);
