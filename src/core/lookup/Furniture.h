@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/Outcome.h"
 #include "core/app/Rgb.h"
 
 namespace zicalc {
@@ -75,6 +76,12 @@ public:
     void ClickLabel(int label);  // Label(i)
     void ClickPage(int page);    // Button1(0) … Button1(4)
     void ClearSelection();       // also the first step of "关闭"
+
+    // The window's actions: a click on Label(i); Button1(k), where 0 … 4 show a page and
+    // kFurnitureCloseButton "关闭" clears the selection before the window closes.
+    static constexpr int kFurnitureCloseButton = kFurniturePageCount;
+    Outcome PressLabel(int label);
+    Outcome PressButton(int index);
 
 private:
     FurnitureView view_;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/app/Outcome.h"
 #include "core/app/Rgb.h"
 #include "core/lookup/SceneHpTable.h"
 
@@ -26,13 +27,13 @@ public:
     SceneHpCard();
 
     // A click on scene label k (0 … 47): mark it, then show its title and monster lines.
-    void Show(std::size_t scene);
+    Outcome Show(std::size_t scene);
     // Empty every line and paint the marked label blue again; the mark itself stays where it is,
     // so clicking the same label again does not paint it red.
-    void Clear();
+    Outcome Clear();
 
     std::size_t SelectedScene() const { return selected_; }
-    const SceneHpCardView& View() const { return view_; }
+    const SceneHpCardView& view() const { return view_; }
 
 private:
     std::size_t selected_ = kNoScene;

@@ -12,6 +12,18 @@ namespace zicalc {
 inline constexpr std::size_t kPetCount = 58;
 inline constexpr std::size_t kPetFieldCount = 12;
 
+// The control names of the frame "其它" (the pet encyclopedia).
+namespace pet_encyclopedia_frame {
+inline constexpr std::string_view kFrame = "Frame7(2)";
+inline constexpr std::string_view kFrame8 = "Frame8";
+inline constexpr std::string_view kCombo1 = "Combo1";
+inline constexpr std::array<std::string_view, kPetFieldCount> kText16{
+    "Text16(0)", "Text16(1)", "Text16(2)", "Text16(3)", "Text16(4)",  "Text16(5)",
+    "Text16(6)", "Text16(7)", "Text16(8)", "Text16(9)", "Text16(10)", "Text16(11)"};
+inline constexpr std::string_view kButton13 = "Button13";
+inline constexpr std::string_view kButton14 = "Button14";
+}  // namespace pet_encyclopedia_frame
+
 // One kind of pet: its name and the twelve texts the encyclopedia shows, each exactly as the
 // catalogue writes it (not numbers: "1500+", "6000+", "暂无" and "飞升" are texts like any other).
 struct PetRecord final {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "gui/lookup/RecipePanel.h"
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/ClickableLabel.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
@@ -55,10 +56,7 @@ Form11::Form11(QWidget* parent) : QWidget(parent)
         grids[static_cast<std::size_t>(k)]->addWidget(label, n / kPerRow, n % kPerRow);
         ++n;
     }
-    connect(labels_, &SelectableLabelList::selected, this, [this](int i) {
-        card_.ClickLabel(i);
-        render();
-    });
+    connect(labels_, &SelectableLabelList::selected, this, [this](int i) { apply(card_.PressLabel(i)); });
     for (QGridLayout* grid : grids) {
         grid->setRowStretch(grid->rowCount(), 1);
     }
@@ -68,7 +66,7 @@ Form11::Form11(QWidget* parent) : QWidget(parent)
     layout->addWidget(panel_);
 
     auto* row = new QHBoxLayout();
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k <= FurnitureCard::kFurnitureCloseButton; ++k) {
         auto* b = new DcButton(QStringLiteral("Button1(%1)").arg(k),
                                QString::fromUtf16(kButtons[static_cast<std::size_t>(k)]), k, this);
         connect(b, &DcButton::clickedIndex, this, &Form11::onButton);
@@ -81,14 +79,15 @@ Form11::Form11(QWidget* parent) : QWidget(parent)
 
 void Form11::onButton(int index)
 {
-    if (index == 5) {
-        card_.ClearSelection();
-        render();
+    apply(card_.PressButton(index));
+    if (index == FurnitureCard::kFurnitureCloseButton) {
         close();
-        return;
     }
-    card_.ClickPage(index);
-    render();
+}
+
+void Form11::apply(const Outcome& outcome)
+{
+    ApplyOutcome(outcome, this, [this] { render(); });
 }
 
 void Form11::render()

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/ClickableLabel.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
@@ -88,20 +89,19 @@ Form5::Form5(QWidget* parent) : QDialog(parent)
 
     connect(close, &DcButton::clickedIndex, this, &QWidget::close);
     connect(list_, &SelectableLabelList::selected, this, [this](int index) {
-        card_.Show(static_cast<std::size_t>(index));
-        render();
+        ApplyOutcome(card_.Show(static_cast<std::size_t>(index)), this, [this] { render(); });
     });
     connect(clear, &DcButton::clickedIndex, this, [this] {
-        card_.Clear();
+        const Outcome outcome = card_.Clear();
         list_->unmarkSelected();
-        render();
+        ApplyOutcome(outcome, this, [this] { render(); });
     });
     render();
 }
 
 void Form5::render()
 {
-    const SceneHpCardView& v = card_.View();
+    const SceneHpCardView& v = card_.view();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         lines_[i]->setText(ToQ(v.lines[i]));
         SetTextColour(lines_[i], v.lineColours[i]);

@@ -19,23 +19,24 @@ GrowthRateFrame::GrowthRateFrame(QWidget* parent) : QWidget(parent)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = MakeFrame(QStringLiteral("Frame7(0)"), QStringLiteral("成长率计算"), this);
+    auto* frame = MakeFrame(ToQ(growth_rate_frame::kFrame), QStringLiteral("成长率计算"), this);
     outer->addWidget(frame);
     auto* layout = new QVBoxLayout(frame);
 
     const auto field = [frame](int i) {
         const int maxLength = i == 0 ? 3 : 4;
-        auto* f = new NumericField(QStringLiteral("Text13(%1)").arg(i), maxLength, QString(), frame);
+        auto* f = new NumericField(ToQ(growth_rate_frame::kText13.at(static_cast<std::size_t>(i))), maxLength,
+                                   QString(), frame);
         FitDigits(f, maxLength);
         return f;
     };
     const auto result = [frame](int i) {
-        auto* r = MakeResultField(QStringLiteral("Text14(%1)").arg(i), frame, 8);
+        auto* r = MakeResultField(ToQ(growth_rate_frame::kText14.at(static_cast<std::size_t>(i))), frame, 8);
         SetTextColour(r, colours::kRed);
         return r;
     };
     const auto button = [this, frame](int i, const QString& caption) {
-        auto* b = new DcButton(QStringLiteral("Button11(%1)").arg(i), caption, i, frame);
+        auto* b = new DcButton(ToQ(growth_rate_frame::kButton11.at(static_cast<std::size_t>(i))), caption, i, frame);
         connect(b, &DcButton::clickedIndex, this, &GrowthRateFrame::onButton11);
         return b;
     };
