@@ -4,11 +4,23 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/app/Outcome.h"
 #include "core/clock/ClockCalibration.h"
 
 namespace zicalc {
+
+// The control names of the time adjustment window Form21.
+namespace form21 {
+inline constexpr std::string_view kWindow = "Form21";
+inline constexpr std::array<std::string_view, 3> kText1{"Text1(0)", "Text1(1)", "Text1(2)"};  // 时, 分, 秒
+inline constexpr std::array<std::string_view, 3> kLabel2{"Label2(0)", "Label2(1)", "Label2(2)"};
+inline constexpr std::array<std::string_view, 2> kLabel1{"Label1(0)", "Label1(1)"};
+inline constexpr std::array<std::string_view, 6> kDcButton1{"dcButton1(0)", "dcButton1(1)", "dcButton1(2)",
+                                                            "dcButton1(3)", "dcButton1(4)", "dcButton1(5)"};
+inline constexpr std::array<std::string_view, 2> kDcButton2{"dcButton2(0)", "dcButton2(1)"};  // 修改, 退出
+}  // namespace form21
 
 inline constexpr std::string_view kAdjustedTitle = "修改";
 inline constexpr std::string_view kAdjustedMessage = "时间修改完毕！";

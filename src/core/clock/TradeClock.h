@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/app/Clock.h"
 #include "core/app/Outcome.h"
@@ -11,6 +12,27 @@
 #include "core/clock/GameTime.h"
 
 namespace zicalc {
+
+// The control names of the trade clock window Form20.
+namespace form20 {
+inline constexpr std::string_view kWindow = "Form20";
+inline constexpr std::array<std::string_view, 12> kDcButton1{
+    "dcButton1(0)", "dcButton1(1)", "dcButton1(2)", "dcButton1(3)", "dcButton1(4)",  "dcButton1(5)",
+    "dcButton1(6)", "dcButton1(7)", "dcButton1(8)", "dcButton1(9)", "dcButton1(10)", "dcButton1(11)"};
+inline constexpr std::array<std::string_view, 2> kDcButton2{"dcButton2(0)", "dcButton2(1)"};  // 启动, 停止
+inline constexpr std::array<std::string_view, 2> kDcButton3{"dcButton3(0)", "dcButton3(1)"};  // adjust, help
+inline constexpr std::string_view kDcButton4 = "dcButton4";
+inline constexpr std::array<std::string_view, 2> kLabel1{"Label1(0)", "Label1(1)"};  // the bar, its filled part
+inline constexpr std::array<std::string_view, 2> kLabel2{"Label2(0)", "Label2(1)"};
+inline constexpr std::string_view kLabel3 = "Label3";
+inline constexpr std::array<std::string_view, 5> kLabel4{"Label4(0)", "Label4(1)", "Label4(2)", "Label4(3)",
+                                                         "Label4(4)"};
+inline constexpr std::array<std::string_view, 3> kLabel5{"Label5(0)", "Label5(1)", "Label5(2)"};
+inline constexpr std::string_view kLabel6 = "Label6";
+inline constexpr std::string_view kFrame1 = "Frame1";
+inline constexpr std::string_view kTimer1 = "Timer1";
+inline constexpr std::string_view kTimer2 = "Timer2";
+}  // namespace form20
 
 inline constexpr std::string_view kReminderTitle = "提醒";
 inline constexpr std::string_view kFirstRunMessage = "第一次运行,请先手动对时！";

@@ -12,6 +12,8 @@ namespace zicalc {
 namespace form7 {
 inline constexpr std::string_view kWindow = "Form7";
 inline constexpr std::string_view kFrame1 = "Frame1";
+inline constexpr std::array<std::string_view, 6> kPicture1{"Picture1(0)", "Picture1(1)", "Picture1(2)",
+                                                           "Picture1(3)", "Picture1(4)", "Picture1(5)"};
 inline constexpr std::string_view kCombo1 = "Combo1";
 inline constexpr std::array<std::string_view, 4> kOption1{"Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)"};
 inline constexpr std::array<std::string_view, 2> kLabel1{"Label1(0)", "Label1(1)"};

@@ -6,6 +6,14 @@
 
 namespace zicalc {
 
+// The control names of the frame "人物传说场景".
+namespace legend_scene_frame {
+inline constexpr std::string_view kFrame = "Frame9(4)";
+inline constexpr std::string_view kCombo3 = "Combo3";
+inline constexpr std::string_view kLabel6 = "Label6(7)";
+inline constexpr std::string_view kText22 = "Text22";
+}  // namespace legend_scene_frame
+
 // Character levels low … high (low == high for a one-level band) and the places open to them.
 struct LegendSceneBand final {
     int low;

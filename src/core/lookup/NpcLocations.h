@@ -7,6 +7,14 @@
 
 namespace zicalc {
 
+// The control names of the frame "NPC位置查询".
+namespace npc_search_frame {
+inline constexpr std::string_view kFrame = "Frame9(5)";
+inline constexpr std::string_view kText24 = "Text24";
+inline constexpr std::string_view kButton21 = "Button21";
+inline constexpr std::string_view kList1 = "List1";
+}  // namespace npc_search_frame
+
 inline constexpr std::size_t kNpcLocationCount = 507;
 
 // Where each NPC stands, one display line per entry (defined in NpcLocationsData.cpp).

@@ -75,6 +75,18 @@ Outcome GrowthFromMp(std::string_view level, std::string_view mana, std::string_
     return Growth(std::move(out), level, mana, magic, aptitude, 500, 3, 1);
 }
 
+Outcome GrowthRateButton(int index, const std::array<std::string_view, kGrowthInputs>& inputs)
+{
+    switch (index) {
+        case 0:
+            return GrowthFromHp(inputs[0], inputs[1], inputs[2], inputs[3]);
+        case 1:
+            return GrowthFromMp(inputs[0], inputs[4], inputs[5], inputs[6]);
+        default:
+            return GrowthRateReset();
+    }
+}
+
 Outcome GrowthRateReset()
 {
     Outcome out;

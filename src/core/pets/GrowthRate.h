@@ -40,6 +40,9 @@ Outcome GrowthFromMp(std::string_view level, std::string_view mana, std::string_
 // "成长率计算"'s "重设", also its start-up state: "0" in Text13(0) … Text13(6), both rates empty.
 Outcome GrowthRateReset();
 
+// Button11(index) over the inputs Text13(0 … 6): 0 根据气血计算, 1 根据魔法计算, 2 重设.
+Outcome GrowthRateButton(int index, const std::array<std::string_view, kGrowthInputs>& inputs);
+
 // "宝宝判别": level Text15(0), the points 体质, 法力, 力量, 耐力, 敏捷 Text15(1) … Text15(5) and the
 // unspent potential Text15(6) in; the verdict Text15(7) out.
 Outcome OriginTest(const std::array<std::string_view, 7>& inputs);

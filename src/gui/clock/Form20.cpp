@@ -29,11 +29,6 @@ constexpr int kBarWidthTwips = 1800;
 constexpr Rgb kAdjustBlue{0, 0, 255};
 constexpr Rgb kHelpPurple{128, 0, 128};
 
-QString Indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 // The price lines line up on their blanks only in a font whose CJK characters are two ASCII
 // characters wide.
 QFont PriceFont()
@@ -54,12 +49,13 @@ Form20::Form20(const Clock& clock, QWidget* parent)
       timer1_(this),
       timer2_(this)
 {
-    setObjectName(QStringLiteral("Form20"));
+    setObjectName(ToQ(form20::kWindow));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     dial_ = new ClockDial(this);
     for (int i = 0; i < 12; ++i) {
-        auto* button = new DcButton(Indexed("dcButton1", i), ToQ(kShichenNames[static_cast<std::size_t>(i)]), i, dial_);
+        auto* button = new DcButton(ToQ(form20::kDcButton1[static_cast<std::size_t>(i)]),
+                                    ToQ(kShichenNames[static_cast<std::size_t>(i)]), i, dial_);
         button->setFixedSize(24, 22);
         button->setHorizontalPadding(0);
         const QPoint centre = ClockDial::ButtonCentre(i);
@@ -67,10 +63,10 @@ Form20::Form20(const Clock& clock, QWidget* parent)
         connect(button, &DcButton::clickedIndex, this, [this](int index) { apply(model_.PressShichen(index)); });
         shichen_[static_cast<std::size_t>(i)] = button;
     }
-    corner_[0] = new DcButton(Indexed("dcButton3", 0), QString(), 0, dial_);
+    corner_[0] = new DcButton(ToQ(form20::kDcButton3[0]), QString(), 0, dial_);
     corner_[0]->setBackgroundColour(kAdjustBlue);
     corner_[0]->setToolTip(QStringLiteral("点击进入手动调时"));
-    corner_[1] = new DcButton(Indexed("dcButton3", 1), QString(), 1, dial_);
+    corner_[1] = new DcButton(ToQ(form20::kDcButton3[1]), QString(), 1, dial_);
     corner_[1]->setBackgroundColour(kHelpPurple);
     corner_[1]->setToolTip(QStringLiteral("说明帮助"));
     for (DcButton* button : corner_) {
@@ -84,15 +80,15 @@ Form20::Form20(const Clock& clock, QWidget* parent)
 
     // The progress bar: the empty bar Label1(0) with its filled part Label1(1) inside.
     period_[0] = new QLabel(this);
-    period_[0]->setObjectName(Indexed("Label2", 0));
+    period_[0]->setObjectName(ToQ(form20::kLabel2[0]));
     period_[1] = new QLabel(this);
-    period_[1]->setObjectName(Indexed("Label2", 1));
+    period_[1]->setObjectName(ToQ(form20::kLabel2[1]));
     auto* bar = new QLabel(this);
-    bar->setObjectName(Indexed("Label1", 0));
+    bar->setObjectName(ToQ(form20::kLabel1[0]));
     bar->setFixedSize(kBarWidthTwips / kTwipsPerPixel, 12);
     bar->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid #7a7a7a; }"));
     barFill_ = new QLabel(bar);
-    barFill_->setObjectName(Indexed("Label1", 1));
+    barFill_->setObjectName(ToQ(form20::kLabel1[1]));
     barFill_->setStyleSheet(QStringLiteral("QLabel { background: rgb(0, 0, 255); }"));
     barFill_->setGeometry(0, 0, 0, bar->height());
     auto* barRow = new QHBoxLayout;
@@ -102,9 +98,9 @@ Form20::Form20(const Clock& clock, QWidget* parent)
     barRow->addWidget(period_[1]);
 
     auto* countdownCaption = new QLabel(QStringLiteral("时辰倒数:"), this);
-    countdownCaption->setObjectName(QStringLiteral("Label3"));
+    countdownCaption->setObjectName(ToQ(form20::kLabel3));
     countdown_ = new QLabel(this);
-    countdown_->setObjectName(QStringLiteral("Label6"));
+    countdown_->setObjectName(ToQ(form20::kLabel6));
     auto* countdownRow = new QHBoxLayout;
     countdownRow->addStretch();
     countdownRow->addWidget(countdownCaption);
@@ -114,27 +110,26 @@ Form20::Form20(const Clock& clock, QWidget* parent)
         SetTextColour(label, colours::kBlue);
     }
 
-    startStop_[0] = new DcButton(Indexed("dcButton2", 0), QStringLiteral("启动"), 0, this);
-    startStop_[1] = new DcButton(Indexed("dcButton2", 1), QStringLiteral("停止"), 1, this);
+    startStop_[0] = new DcButton(ToQ(form20::kDcButton2[0]), QStringLiteral("启动"), 0, this);
+    startStop_[1] = new DcButton(ToQ(form20::kDcButton2[1]), QStringLiteral("停止"), 1, this);
     auto* startRow = new QHBoxLayout;
     startRow->addWidget(startStop_[0]);
     startRow->addWidget(startStop_[1]);
     connect(startStop_[0], &DcButton::clicked, this, [this] { apply(model_.PressStart()); });
     connect(startStop_[1], &DcButton::clicked, this, [this] { apply(model_.PressStop()); });
 
-    pricesToggle_ = new DcButton(QStringLiteral("dcButton4"), QString(), 0, this);
+    pricesToggle_ = new DcButton(ToQ(form20::kDcButton4), QString(), 0, this);
     connect(pricesToggle_, &DcButton::clicked, this, [this] { apply(model_.TogglePrices()); });
 
     pricePanel_ = new QWidget(this);
-    pricePanel_->setObjectName(QStringLiteral("Frame1"));
+    pricePanel_->setObjectName(ToQ(form20::kFrame1));
     auto* panel = new QVBoxLayout(pricePanel_);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->setSpacing(2);
     auto* tabs = new QHBoxLayout;
     tabs->setSpacing(4);
     for (std::size_t i = 0; i < cityTabs_.size(); ++i) {
-        auto* tab =
-            new ClickableLabel(Indexed("Label4", static_cast<int>(i)), ToQ(kCityBuyingPrices[i].tab), pricePanel_);
+        auto* tab = new ClickableLabel(ToQ(form20::kLabel4[i]), ToQ(kCityBuyingPrices[i].tab), pricePanel_);
         connect(tab, &ClickableLabel::activated, this, [this, i] { apply(model_.SelectCity(static_cast<int>(i))); });
         tabs->addWidget(tab);
         cityTabs_[i] = tab;
@@ -142,7 +137,7 @@ Form20::Form20(const Clock& clock, QWidget* parent)
     panel->addLayout(tabs);
     for (std::size_t i = 0; i < cityPrices_.size(); ++i) {
         auto* line = new QLabel(pricePanel_);
-        line->setObjectName(Indexed("Label5", static_cast<int>(i)));
+        line->setObjectName(ToQ(form20::kLabel5[i]));
         line->setFont(PriceFont());
         SetTextColour(line, colours::kBlue);
         panel->addWidget(line);
@@ -160,13 +155,13 @@ Form20::Form20(const Clock& clock, QWidget* parent)
     column->addWidget(pricePanel_);
     column->addStretch();
 
-    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setObjectName(ToQ(form20::kTimer1));
     timer1_.setInterval(100);
     connect(&timer1_, &QTimer::timeout, this, [this] {
         model_.Tick();
         render();
     });
-    timer2_.setObjectName(QStringLiteral("Timer2"));
+    timer2_.setObjectName(ToQ(form20::kTimer2));
     timer2_.setInterval(100);
     connect(&timer2_, &QTimer::timeout, this, [this] {
         model_.CaptionTick();

@@ -18,20 +18,20 @@ NpcSearchFrame::NpcSearchFrame(QWidget* parent) : QWidget(parent)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = MakeFrame(QStringLiteral("Frame9(5)"), QStringLiteral("NPC位置查询"), this);
+    auto* frame = MakeFrame(ToQ(npc_search_frame::kFrame), QStringLiteral("NPC位置查询"), this);
     outer->addWidget(frame);
     auto* layout = new QVBoxLayout(frame);
 
     auto* row = new QHBoxLayout();
     text24_ = new QLineEdit(frame);
-    text24_->setObjectName(QStringLiteral("Text24"));
+    text24_->setObjectName(ToQ(npc_search_frame::kText24));
     row->addWidget(text24_, 1);
-    button21_ = new DcButton(QStringLiteral("Button21"), QStringLiteral("清空"), 0, frame);
+    button21_ = new DcButton(ToQ(npc_search_frame::kButton21), QStringLiteral("清空"), 0, frame);
     row->addWidget(button21_);
     layout->addLayout(row);
 
     list1_ = new QListWidget(frame);
-    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setObjectName(ToQ(npc_search_frame::kList1));
     list1_->setSortingEnabled(false);
     list1_->setFocusPolicy(Qt::NoFocus);  // a display; the keyboard stays in the search field
     list1_->setSelectionMode(QAbstractItemView::NoSelection);

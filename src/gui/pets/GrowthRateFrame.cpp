@@ -87,14 +87,13 @@ GrowthRateFrame::GrowthRateFrame(QWidget* parent) : QWidget(parent)
 
 void GrowthRateFrame::onButton11(int index)
 {
-    const auto text = [this](int i) { return ToStd(text13_[static_cast<std::size_t>(i)]->text()); };
-    if (index == 0) {
-        ApplyOutcome(GrowthFromHp(text(0), text(1), text(2), text(3)), this);
-    } else if (index == 1) {
-        ApplyOutcome(GrowthFromMp(text(0), text(4), text(5), text(6)), this);
-    } else {
-        ApplyOutcome(GrowthRateReset(), this);
+    std::array<std::string, kGrowthInputs> texts;
+    std::array<std::string_view, kGrowthInputs> inputs;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = ToStd(text13_[i]->text());
+        inputs[i] = texts[i];
     }
+    ApplyOutcome(GrowthRateButton(index, inputs), this);
     text13_[0]->focusAndSelect();
 }
 

@@ -48,7 +48,7 @@ PetEncyclopediaFrame::PetEncyclopediaFrame(QWidget* parent) : QWidget(parent)
 
     // 召唤兽名称: [Combo1]  可携带等级: [Text16(0)] 级.  认证费用: [Text16(1)]
     auto* top = new QHBoxLayout();
-    top->addWidget(MakeNamedLabel(QStringLiteral("Label10(19)"), QStringLiteral("召唤兽名称:"), frame));
+    top->addWidget(MakeNamedLabel(ToQ(pet_encyclopedia_frame::kLabel10[19]), QStringLiteral("召唤兽名称:"), frame));
     combo1_ = new QComboBox(frame);
     combo1_->setObjectName(ToQ(pet_encyclopedia_frame::kCombo1));
     combo1_->setEditable(false);
@@ -58,11 +58,11 @@ PetEncyclopediaFrame::PetEncyclopediaFrame(QWidget* parent) : QWidget(parent)
     }
     top->addWidget(combo1_);
     top->addSpacing(12);
-    top->addWidget(MakeNamedLabel(QStringLiteral("Label10(21)"), QStringLiteral("可携带等级:"), frame));
+    top->addWidget(MakeNamedLabel(ToQ(pet_encyclopedia_frame::kLabel10[21]), QStringLiteral("可携带等级:"), frame));
     top->addWidget(MakeRecordField(0, frame));
-    top->addWidget(MakeNamedLabel(QStringLiteral("Label10(22)"), QStringLiteral("级."), frame));
+    top->addWidget(MakeNamedLabel(ToQ(pet_encyclopedia_frame::kLabel10[22]), QStringLiteral("级."), frame));
     top->addSpacing(12);
-    top->addWidget(MakeNamedLabel(QStringLiteral("Label10(20)"), QStringLiteral("认证费用:"), frame));
+    top->addWidget(MakeNamedLabel(ToQ(pet_encyclopedia_frame::kLabel10[20]), QStringLiteral("认证费用:"), frame));
     top->addWidget(MakeRecordField(1, frame));
     top->addStretch(1);
     auto* button14 = new DcButton(ToQ(pet_encyclopedia_frame::kButton14), QStringLiteral("召唤兽血量值表"), 0, frame);
@@ -84,9 +84,9 @@ PetEncyclopediaFrame::PetEncyclopediaFrame(QWidget* parent) : QWidget(parent)
                                                                u"速度", u"躲闪", u"寿命"};
     for (std::size_t k = 0; k < kAptitudeCaptions.size(); ++k) {
         const int column = static_cast<int>(k);
-        aptitudes->addWidget(
-            MakeNamedLabel(QStringLiteral("Label10(%1)").arg(24 + k), QString::fromUtf16(kAptitudeCaptions[k]), frame8),
-            0, column, Qt::AlignHCenter);
+        aptitudes->addWidget(MakeNamedLabel(ToQ(pet_encyclopedia_frame::kLabel10.at(24 + k)),
+                                            QString::fromUtf16(kAptitudeCaptions[k]), frame8),
+                             0, column, Qt::AlignHCenter);
         aptitudes->addWidget(MakeRecordField(2 + k, frame8), 1, column);
     }
     aptitudes->setColumnStretch(static_cast<int>(kAptitudeCaptions.size()), 1);
@@ -97,9 +97,9 @@ PetEncyclopediaFrame::PetEncyclopediaFrame(QWidget* parent) : QWidget(parent)
     constexpr std::array<const char16_t*, 3> kLineCaptions{u"拥有技能", u"成长率(旧)", u"出现场景"};
     for (std::size_t k = 0; k < kLineCaptions.size(); ++k) {
         const int row = static_cast<int>(k);
-        lines->addWidget(
-            MakeNamedLabel(QStringLiteral("Label10(%1)").arg(31 + k), QString::fromUtf16(kLineCaptions[k]), frame8),
-            row, 0);
+        lines->addWidget(MakeNamedLabel(ToQ(pet_encyclopedia_frame::kLabel10.at(31 + k)),
+                                        QString::fromUtf16(kLineCaptions[k]), frame8),
+                         row, 0);
         lines->addWidget(MakeRecordField(9 + k, frame8), row, 1);
     }
     lines->setColumnStretch(1, 1);
