@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/Outcome.h"
+
 namespace zicalc {
 
 // The control names of the frame "NPC位置查询".
@@ -24,5 +26,7 @@ extern const std::array<std::string_view, kNpcLocationCount> NpcLocations;
 // Nothing for an empty text, and nothing for a lone "：", "(" or ")", which nearly every entry holds.
 // The test is byte for byte: no case folding, no trimming, full- and half-width forms kept apart.
 std::vector<std::size_t> SearchNpcLocations(std::string_view text);
+// "清空": the search field emptied, and the focus back in it.
+Outcome NpcSearchClear();
 
 }  // namespace zicalc

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/lookup/LegendSceneBands.h"
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/QtBridge.h"
 #include "gui/widgets/Widgets.h"
 
@@ -50,9 +51,7 @@ void LegendSceneFrame::showChosenLevel()
     if (combo3_->currentIndex() < 0) {
         return;
     }
-    if (const auto places = LegendScenesFor(ToStd(combo3_->currentText()))) {
-        text22_->setText(ToQ(*places));
-    }
+    ApplyOutcome(LegendLevelChosen(ToStd(combo3_->currentText())), this);
 }
 
 }  // namespace zicalc

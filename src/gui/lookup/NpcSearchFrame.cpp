@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/lookup/NpcLocations.h"
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/QtBridge.h"
 #include "gui/widgets/Widgets.h"
@@ -64,8 +65,7 @@ void NpcSearchFrame::search(const QString& text)
 
 void NpcSearchFrame::clearSearch()
 {
-    text24_->clear();
-    text24_->setFocus(Qt::OtherFocusReason);
+    ApplyOutcome(NpcSearchClear(), this);
 }
 
 }  // namespace zicalc
