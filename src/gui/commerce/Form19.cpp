@@ -156,6 +156,13 @@ void Form19::apply(const Outcome& outcome)
 {
     // The fields first, then the message: the box shows over the reset values.
     ApplyOutcome(outcome, this, [this] { render(); });
+    // A field the focus goes to is entered with its whole text selected, even in a window that
+    // is not active and so gets no focus-in event.
+    if (outcome.focus()) {
+        if (auto* field = findChild<NumericField*>(ToQ(*outcome.focus()))) {
+            field->selectAll();
+        }
+    }
 }
 
 void Form19::render()
