@@ -19,9 +19,9 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include "GuiTest.h"
 #include "WindowTour.h"

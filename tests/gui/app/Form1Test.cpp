@@ -5,7 +5,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "gui/app/Form1.h"

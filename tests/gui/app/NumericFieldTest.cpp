@@ -1,8 +1,8 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include "GuiTest.h"
 #include "gui/widgets/NumericField.h"

@@ -1,5 +1,5 @@
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "gui/app/Form1.h"

@@ -1,7 +1,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "gui/app/Form1.h"

@@ -1,6 +1,6 @@
 #include <QCheckBox>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "gui/app/Form1.h"

@@ -1,7 +1,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "gui/app/Form1.h"

@@ -1,5 +1,5 @@
 #include <QCheckBox>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "gui/app/Form1.h"

@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 #include <ctime>
 
 #include "GuiTest.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "core/app/Gbk.h"

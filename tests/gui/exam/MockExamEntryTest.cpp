@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListView>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "core/app/Gbk.h"

@@ -10,7 +10,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "core/app/Gbk.h"

@@ -1,7 +1,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "gui/lookup/Form11.h"

@@ -1,7 +1,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "gui/lookup/Form18.h"

@@ -1,6 +1,6 @@
 #include <QFontMetrics>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "gui/lookup/Form5.h"

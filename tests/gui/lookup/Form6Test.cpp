@@ -1,7 +1,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "gui/lookup/Form6.h"

@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "gui/lookup/EquipmentTablePicture.h"

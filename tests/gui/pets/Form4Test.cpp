@@ -1,7 +1,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "GuiTest.h"
 #include "gui/app/Form1.h"

@@ -1,7 +1,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "gui/app/Form1.h"

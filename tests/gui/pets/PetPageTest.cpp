@@ -1,6 +1,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "core/pets/PetCatalogue.h"

@@ -2,8 +2,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include "GuiTest.h"
 #include "gui/widgets/ApplyOutcome.h"

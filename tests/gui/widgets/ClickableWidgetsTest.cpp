@@ -1,6 +1,6 @@
 #include <QGridLayout>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "core/app/Rgb.h"

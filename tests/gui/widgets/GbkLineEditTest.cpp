@@ -2,8 +2,8 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include "GuiTest.h"
 #include "gui/widgets/GbkLineEdit.h"

@@ -1,7 +1,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 #include "GuiTest.h"
 #include "gui/widgets/DcButton.h"
