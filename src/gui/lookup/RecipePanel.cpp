@@ -8,6 +8,7 @@
 #include "core/lookup/Furniture.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/QtBridge.h"
+#include "gui/widgets/Widgets.h"
 
 namespace zicalc {
 
@@ -25,18 +26,6 @@ constexpr std::array<int, 3> kTreeIndex{1, 0, 2};
 
 // Where a frameless line edit starts drawing its text.
 constexpr int kLineEditMargin = 2;
-
-QLineEdit* PanelField(const QString& name, QWidget* parent)
-{
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(name);
-    f->setReadOnly(true);
-    f->setFrame(false);
-    f->setFocusPolicy(Qt::NoFocus);
-    f->setAlignment(Qt::AlignCenter);
-    f->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
-    return f;
-}
 
 // Box-drawing strokes are full width in CJK fonts, and the lines were laid out with spaces of half
 // that width: take a CJK font with such strokes, widen (or narrow) its spaces to match, and make
@@ -62,17 +51,19 @@ RecipePanel::RecipePanel(QWidget* parent) : QFrame(parent)
     setFrameShape(QFrame::StyledPanel);
     SetBackgroundColour(this, kPanel);
     for (int i = 0; i < 4; ++i) {
-        materials_[static_cast<std::size_t>(i)] = PanelField(ToQ(form11::kText2[static_cast<std::size_t>(i)]), this);
+        materials_[static_cast<std::size_t>(i)] =
+            MakeBareResultField(ToQ(form11::kText2[static_cast<std::size_t>(i)]), this);
         materials_[static_cast<std::size_t>(i)]->setAccessibleName(QStringLiteral("材料%1").arg(i + 1));
     }
     for (int i = 0; i < 5; ++i) {
-        prices_[static_cast<std::size_t>(i)] = PanelField(ToQ(form11::kText3[static_cast<std::size_t>(i)]), this);
+        prices_[static_cast<std::size_t>(i)] =
+            MakeBareResultField(ToQ(form11::kText3[static_cast<std::size_t>(i)]), this);
         prices_[static_cast<std::size_t>(i)]->setAccessibleName(i < 4 ? QStringLiteral("材料%1价格").arg(i + 1)
                                                                       : QStringLiteral("总价"));
     }
     const QFont treeFont = TreeFont(font());
     for (std::size_t i = 0; i < kTree.size(); ++i) {
-        QLineEdit* line = PanelField(ToQ(form11::kText5[static_cast<std::size_t>(kTreeIndex[i])]), this);
+        QLineEdit* line = MakeBareResultField(ToQ(form11::kText5[static_cast<std::size_t>(kTreeIndex[i])]), this);
         line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         line->setFont(treeFont);
         line->setText(QString::fromUtf16(kTree[i]));
@@ -80,9 +71,9 @@ RecipePanel::RecipePanel(QWidget* parent) : QFrame(parent)
         line->setAccessibleName(QStringLiteral("配方结构%1").arg(i + 1));
         tree_[i] = line;
     }
-    level_ = PanelField(ToQ(form11::kText6), this);
+    level_ = MakeBareResultField(ToQ(form11::kText6), this);
     level_->setAccessibleName(QStringLiteral("家具等级"));
-    name_ = PanelField(ToQ(form11::kText4), this);
+    name_ = MakeBareResultField(ToQ(form11::kText4), this);
     name_->setAccessibleName(QStringLiteral("家具名称"));
     for (QLineEdit* f : {prices_[0], prices_[1], prices_[2], prices_[3], prices_[4]}) {
         SetTextColour(f, colours::kRed);

@@ -94,6 +94,15 @@ QLineEdit* MakeResultField(const QString& objectName, QWidget* parent, int digit
     return field;
 }
 
+QLineEdit* MakeBareResultField(const QString& objectName, QWidget* parent)
+{
+    QLineEdit* field = MakeResultField(objectName, parent, 0, ResultFocus::Never);
+    field->setFrame(false);
+    field->setAlignment(Qt::AlignCenter);
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    return field;
+}
+
 QPlainTextEdit* MakeResultField(const QString& objectName, QWidget* parent, Lines lines, ResultFocus focus)
 {
     auto* box = new QPlainTextEdit(parent);

@@ -30,6 +30,10 @@ enum class ResultFocus { OnClick, Never };
 QLineEdit* MakeResultField(const QString& objectName, QWidget* parent, int digits = 0,
                            ResultFocus focus = ResultFocus::OnClick);
 
+// The same drawn bare, centred on what lies under it (the names and prices written into a picture):
+// no frame, no background, never focused.
+QLineEdit* MakeBareResultField(const QString& objectName, QWidget* parent);
+
 // The same for a result of several lines (a question with its answers), `lines.count` lines high.
 struct Lines final {
     int count;
