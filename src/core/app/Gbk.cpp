@@ -140,6 +140,11 @@ std::size_t FirstLossyCharacter(Converter& toGbk, std::string_view utf8)
 
 }  // namespace
 
+bool IsValidUtf8(std::string_view bytes)
+{
+    return !FirstInvalidUtf8(bytes).has_value();
+}
+
 GbkResult DecodeGbk(std::string_view gbkBytes)
 {
     Converter toUtf8(kUtf8, kGbk);

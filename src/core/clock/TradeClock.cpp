@@ -30,14 +30,13 @@ TradeClock::TradeClock(const Clock& clock, std::filesystem::path settingFile)
 std::optional<ClockNotice> TradeClock::Open()
 {
     const SettingFileRead read = ReadSettingFile(settingFile_);
-    if (!read.calibration) {
-        StopDisabled();
-        return Message(kFirstRunMessage);
-    }
     const LocalMoment now = clock_.Now();
-    if (CalibrationIsVoid(*read.calibration, now)) {
+    const CalibrationState state = StateOfCalibration(read, now, true);
+    if (state != CalibrationState::Valid) {
         StopDisabled();
-        return Message(kMaintenanceMessage);
+        return Message(state == CalibrationState::Missing ? std::string(kFirstRunMessage)
+                       : state == CalibrationState::Void  ? std::string(kMaintenanceMessage)
+                                                          : CalibrationStateMessage(state, read));
     }
     RunFrom(read.calibration->phase, read.calibration->SecondOfDay(), now);
     return std::nullopt;
@@ -110,7 +109,8 @@ std::optional<ClockNotice> TradeClock::PressStart()
     const SettingFileRead read = ReadSettingFile(settingFile_);
     if (!read.calibration) {
         StopDisabled();
-        return Message(kFirstRunMessage);
+        return Message(read.exists ? CalibrationStateMessage(CalibrationState::Damaged, read)
+                                   : std::string(kFirstRunMessage));
     }
     const LocalMoment now = clock_.Now();
     RunFrom(read.calibration->phase, read.calibration->SecondOfDay(), now);

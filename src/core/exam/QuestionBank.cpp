@@ -1,10 +1,31 @@
 #include "core/exam/QuestionBank.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <system_error>
+#include <unordered_set>
 #include <utility>
 
 namespace zicalc {
+
+std::string NextFreeQuestionId(const QuestionBank& bank)
+{
+    std::unordered_set<std::size_t> taken;
+    for (std::size_t k = 0; k < bank.Count(); ++k) {
+        const std::string& id = bank.Record(k).id;
+        std::size_t value = 0;
+        const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), value);
+        if (ec == std::errc{} && end != id.data()) {
+            taken.insert(value);
+        }
+    }
+    std::size_t next = bank.Count() + 1;
+    while (taken.count(next) != 0) {
+        ++next;
+    }
+    return std::to_string(next);
+}
 
 std::string ListLine(const QuestionRecord& record)
 {

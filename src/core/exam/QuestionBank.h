@@ -85,4 +85,8 @@ private:
     std::uint64_t generation_ = 0;
 };
 
+// The id 添加 proposes: one past the count, or the next number after it that no record's id holds
+// (after lines were deleted outside the program the count can fall below the highest id).
+std::string NextFreeQuestionId(const QuestionBank& bank);
+
 }  // namespace zicalc

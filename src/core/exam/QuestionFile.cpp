@@ -203,6 +203,16 @@ QuestionFileContent ParseQuestionFile(std::string_view gbkBytes)
 {
     QuestionFileContent content;
     content.endsWithLineBreak = gbkBytes.empty() || gbkBytes.back() == '\n';
+    // A line that long is no question (a binary file, say): nothing else is decoded or listed.
+    for (std::size_t at = 0, number = 1; at < gbkBytes.size(); ++number) {
+        const std::size_t lf = gbkBytes.find('\n', at);
+        const std::size_t end = lf == std::string_view::npos ? gbkBytes.size() : lf + 1;
+        if (end - at > kMaxQuestionLineBytes) {
+            content.longLine = number;
+            return content;
+        }
+        at = end;
+    }
     const std::string text = DecodeFile(gbkBytes, content.undecodableLine);
     // Lines of the text and of the bytes correspond one to one (a line feed is never part of a GBK
     // character), so each record can note where its bytes are.
@@ -234,6 +244,12 @@ QuestionFileContent ParseQuestionFile(std::string_view gbkBytes)
         if (TrimTrailingBlanks(line).empty()) {
             continue;
         }
+        if (line.find('\r') != std::string_view::npos) {
+            // A carriage return inside a line would go into a field that no line can carry back.
+            content.lineBreakLines.push_back(lineNumber);
+            content.badLines.push_back(lineNumber);
+            continue;
+        }
         QuestionRecord record;
         std::string* const slots[kFieldCount] = {&record.id,     &record.category, &record.question, &record.correct,
                                                  &record.wrong1, &record.wrong2,   &record.wrong3};
@@ -262,14 +278,35 @@ std::string_view TrimmedField(std::string_view value)
     return TrimTrailingBlanks(value);
 }
 
+namespace {
+
+// Whether the reader needs quotes to give the field back whole: a comma inside, or a double quote
+// where the reader would take it for an opening one.
+bool NeedsQuotes(std::string_view value)
+{
+    const std::size_t first = value.find_first_not_of(" \t");
+    return value.find(',') != std::string_view::npos || (first != std::string_view::npos && value[first] == '"');
+}
+
+}  // namespace
+
+std::string_view ReadBackField(std::string_view value)
+{
+    if (NeedsQuotes(value)) {
+        return value;
+    }
+    while (!value.empty() && IsBlank(value.front())) {
+        value.remove_prefix(1);
+    }
+    return value;
+}
+
 std::optional<std::string> FormatQuestionField(std::string_view value)
 {
     if (value.find_first_of("\r\n") != std::string_view::npos) {
         return std::nullopt;
     }
-    const bool needsQuotes =
-        value.find(',') != std::string_view::npos || (!value.empty() && (IsBlank(value[0]) || value[0] == '"'));
-    if (!needsQuotes) {
+    if (!NeedsQuotes(value)) {
         return std::string(value);
     }
     // The reader takes what follows the closing quote up to the next comma, so a field holding a

@@ -1,9 +1,13 @@
 #include "core/exam/QuestionStore.h"
 
+#include <algorithm>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
 #include "core/app/Gbk.h"
+
+#include <sys/stat.h>
 
 namespace zicalc {
 namespace {
@@ -44,7 +48,9 @@ std::string UndecodableMessage(std::size_t line)
     return "题库第" + std::to_string(line) + "行有无法识别的字符，题库只能查看，改正之前不能添加、修改或删除！";
 }
 
-std::string BadLinesMessage(const std::vector<std::size_t>& lines)
+namespace {
+
+std::string LineList(const std::vector<std::size_t>& lines)
 {
     constexpr std::size_t kShown = 5;
     std::string list;
@@ -57,13 +63,44 @@ std::string BadLinesMessage(const std::vector<std::size_t>& lines)
     if (lines.size() > kShown) {
         list += "等";
     }
-    return "题库第" + list + "行不是七项的完整题目，没有列出；改正之前不能修改或删除！";
+    return list;
 }
 
-QuestionStore::QuestionStore(QuestionBank& bank, std::filesystem::path path)
-    : bank_(bank), path_(std::move(path)), writer_(&WriteFileAtomically)
+}  // namespace
+
+std::string BadLinesMessage(const std::vector<std::size_t>& lines)
 {
+    return "题库第" + LineList(lines) + "行不是七项的完整题目，没有列出；改正之前不能修改或删除！";
 }
+
+std::string LineBreakLinesMessage(const std::vector<std::size_t>& lines)
+{
+    return "题库第" + LineList(lines) + "行中间有单独的回车符（换行），没有列出；改正之前不能修改或删除！";
+}
+
+std::string LongLineMessage(std::size_t line)
+{
+    return "题库第" + std::to_string(line) + "行超过了" + SizeText(kMaxQuestionLineBytes) +
+           "，不是正常的题目，题库没有读入！";
+}
+
+std::string BankReadFailureMessage(const FileRead& read)
+{
+    switch (read.error) {
+        case FileError::Missing:
+            return std::string(kBankMissingMessage);
+        case FileError::NoPermission:
+            return "题库文件无法读取（没有读取权限），请检查题库文件的权限！";
+        case FileError::NotRegular:
+            return "题库文件不是普通文件，无法读取！";
+        case FileError::TooLarge:
+            return "题库文件超过了" + SizeText(kMaxReadBytes) + "，不是正常的题库，没有读入！";
+        default:
+            return "题库文件无法读取：" + read.message + "！";
+    }
+}
+
+QuestionStore::QuestionStore(QuestionBank& bank, std::filesystem::path path) : bank_(bank), path_(std::move(path)) {}
 
 bool QuestionStore::FileExists() const
 {
@@ -79,27 +116,107 @@ void QuestionStore::Take(QuestionFileRead read)
     lines_ = std::move(read.content.lines);
     undecodableLine_ = read.content.undecodableLine;
     badLines_ = std::move(read.content.badLines);
+    lineBreakLines_ = std::move(read.content.lineBreakLines);
+}
+
+std::optional<std::string> QuestionStore::MalformedMessage() const
+{
+    if (undecodableLine_) {
+        return UndecodableMessage(*undecodableLine_);
+    }
+    if (badLines_.empty()) {
+        return std::nullopt;
+    }
+    std::vector<std::size_t> others;
+    std::set_difference(badLines_.begin(), badLines_.end(), lineBreakLines_.begin(), lineBreakLines_.end(),
+                        std::back_inserter(others));
+    std::string message;
+    if (!others.empty()) {
+        message = BadLinesMessage(others);
+    }
+    if (!lineBreakLines_.empty()) {
+        message += (message.empty() ? "" : "\n") + LineBreakLinesMessage(lineBreakLines_);
+    }
+    return message;
 }
 
 std::optional<std::string> QuestionStore::Load()
 {
-    std::optional<QuestionFileRead> read = ReadQuestionFile(path_);
-    if (!read) {
-        return std::string(kBankMissingMessage);
+    FileRead file = ReadRegularFile(path_);
+    if (!file.ok()) {
+        return BankReadFailureMessage(file);
     }
-    Take(std::move(*read));
+    QuestionFileContent content = ParseQuestionFile(file.bytes);
+    if (content.longLine) {
+        return LongLineMessage(*content.longLine);
+    }
+    const QuestionFileStamp stamp = StampOf(path_, file.bytes);
+    Take(QuestionFileRead{std::move(file.bytes), std::move(content), stamp});
     bank_.MarkLoaded();
-    if (undecodableLine_) {
-        return UndecodableMessage(*undecodableLine_);
+    return MalformedMessage();
+}
+
+void QuestionStore::RefreshIfChanged()
+{
+    FileRead file = ReadRegularFile(path_);
+    if (!file.ok() || file.bytes == bytes_) {
+        return;
     }
-    if (!badLines_.empty()) {
-        return BadLinesMessage(badLines_);
+    QuestionFileContent content = ParseQuestionFile(file.bytes);
+    if (content.longLine) {
+        return;
     }
-    return std::nullopt;
+    const QuestionFileStamp stamp = StampOf(path_, file.bytes);
+    Take(QuestionFileRead{std::move(file.bytes), std::move(content), stamp});
+}
+
+FileStatus QuestionStore::Save(std::string_view bytes, const std::string& expected, bool backUp)
+{
+    auto unchanged = [&](const FileRead& current) {
+        return current.ok() ? current.bytes == expected
+                            : current.error == FileError::Missing && expected.empty() && !backUp;
+    };
+    // Compared right before the replace, after the new bytes are on disk: a line another program
+    // appended a moment ago is never written over. The backup is of the bytes compared, and as it
+    // takes a moment of its own, the file is looked at once more after it.
+    bool hookRefused = false;
+    const BeforeReplace guard = [&](const FileRead& current) -> FileStatus {
+        if (!unchanged(current)) {
+            return {std::string(kChangedOutsideMessage), FileError::Changed};
+        }
+        if (backUp && beforeRewrite_) {
+            if (std::optional<std::string> refused = beforeRewrite_(current.bytes)) {
+                hookRefused = true;
+                return {std::move(*refused), FileError::Other};
+            }
+            if (!unchanged(ReadRegularFile(path_))) {
+                return {std::string(kChangedOutsideMessage), FileError::Changed};
+            }
+        }
+        return {"", FileError::None};
+    };
+    FileStatus status;
+    if (writer_) {
+        status = guard(ReadRegularFile(path_));
+        if (status.ok()) {
+            status = writer_(path_, bytes);
+        }
+    } else {
+        status = WriteFileAtomically(path_, bytes, guard);
+    }
+    if (status.ok() || status.kind == FileError::Changed || hookRefused) {
+        return status;  // the backup's refusal is already a message of ours
+    }
+    if (status.kind == FileError::ReadOnly) {
+        return {std::string(kBankReadOnlyMessage), FileError::ReadOnly};
+    }
+    return {std::string(kSaveFailedMessage) + "\n" + status.error, status.kind};
 }
 
 BankEditResult QuestionStore::Append(const QuestionRecord& record)
 {
+    // A file mended since it was refused is taken as it is now.
+    RefreshIfChanged();
     if (undecodableLine_) {
         return {false, UndecodableMessage(*undecodableLine_)};
     }
@@ -112,49 +229,121 @@ BankEditResult QuestionStore::Append(const QuestionRecord& record)
         return {false, std::string(kUnwritableFieldMessage)};
     }
 
-    // The line goes after whatever the file holds now, even if it changed since it was read.
-    std::string bytes;
-    if (FileExists()) {
-        std::optional<std::string> current = ReadFileBytes(path_);
-        if (!current) {
-            return {false, std::string(kSaveFailedMessage)};
+    // The line goes after whatever the file holds now, even if it changed since it was read; a
+    // write from outside during the save is kept too, by starting over after it.
+    for (int attempt = 0;; ++attempt) {
+        std::string bytes;
+        FileRead current = ReadRegularFile(path_);
+        if (current.ok()) {
+            bytes = std::move(current.bytes);
+        } else if (current.error != FileError::Missing) {
+            return {false, BankReadFailureMessage(current)};
         }
-        bytes = std::move(*current);
-    }
-    const std::size_t oldSize = bytes.size();
-    if (!bytes.empty() && bytes.back() != '\n') {
-        bytes += bytes.back() == '\r' ? "\n" : "\r\n";
-    }
-    bytes += encoded.text;
+        const std::string old = bytes;
+        if (!bytes.empty() && bytes.back() != '\n') {
+            bytes += bytes.back() == '\r' ? "\n" : "\r\n";
+        }
+        bytes += encoded.text;
 
-    QuestionFileContent content = ParseQuestionFile(bytes);
-    if (content.undecodableLine) {
-        // Changed behind our back into bytes we may not rewrite: show the file as it is now.
-        const std::string old = bytes.substr(0, oldSize);
-        Take(QuestionFileRead{old, ParseQuestionFile(old), StampOf(path_, old)});
-        return {false, UndecodableMessage(*content.undecodableLine)};
+        QuestionFileContent content = ParseQuestionFile(bytes);
+        if (content.undecodableLine || content.longLine) {
+            // Changed behind our back into bytes we may not rewrite: show the file as it is now.
+            QuestionFileContent now = ParseQuestionFile(old);
+            if (!now.longLine) {
+                Take(QuestionFileRead{old, std::move(now), StampOf(path_, old)});
+            }
+            return {false, content.longLine ? LongLineMessage(*content.longLine)
+                                            : UndecodableMessage(*content.undecodableLine)};
+        }
+        const FileStatus status = Save(bytes, old, false);
+        if (status.kind == FileError::Changed && attempt < 3) {
+            continue;
+        }
+        if (!status.ok()) {
+            return {false, status.error};
+        }
+        const QuestionFileStamp stamp = StampOf(path_, bytes);
+        Take(QuestionFileRead{std::move(bytes), std::move(content), stamp});
+        return {true, {}};
     }
-    const FileStatus status = writer_(path_, bytes);
+}
+
+QuestionStore::AddCheck QuestionStore::CheckBeforeAdd()
+{
+    AddCheck check;
+    FileRead file = ReadRegularFile(path_);
+    if (!file.ok() && file.error != FileError::Missing) {
+        check.refused = BankReadFailureMessage(file);
+        return check;
+    }
+    RefreshIfChanged();
+    if (undecodableLine_) {
+        check.offerGbkConversion = IsValidUtf8(bytes_);
+        check.refused =
+            check.offerGbkConversion ? std::string(kConvertUtf8Question) : UndecodableMessage(*undecodableLine_);
+        return check;
+    }
+    struct stat st {};
+    if (file.ok() && ::stat(ResolveLinks(path_).c_str(), &st) == 0 &&
+        (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        check.refused = std::string(kBankReadOnlyMessage);
+        return check;
+    }
+    check.nextId = NextFreeQuestionId(bank_);
+    return check;
+}
+
+BankEditResult QuestionStore::ConvertToGbk()
+{
+    RefreshIfChanged();
+    if (!undecodableLine_) {
+        return {false, "题库文件已经是GBK编码，不需要转换。"};
+    }
+    if (!IsValidUtf8(bytes_)) {
+        return {false, UndecodableMessage(*undecodableLine_)};
+    }
+    // Editors that save UTF-8 often start the file with a byte order mark, which GBK has no room for.
+    std::string_view text = bytes_;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        text.remove_prefix(3);
+    }
+    GbkResult encoded = EncodeGbk(text);
+    if (!encoded.ok()) {
+        const std::size_t line =
+            1 + static_cast<std::size_t>(
+                    std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(*encoded.errorAt), '\n'));
+        return {false, "题库第" + std::to_string(line) + "行有GBK编码无法表示的字符，无法转换，题库文件没有改动！"};
+    }
+    const std::string expected = bytes_;
+    const FileStatus status = Save(encoded.text, expected, true);
+    if (status.kind == FileError::Changed) {
+        RefreshIfChanged();
+        return {false, status.error};
+    }
     if (!status.ok()) {
-        return {false, std::string(kSaveFailedMessage)};
+        return {false, status.error};
     }
-    const QuestionFileStamp stamp = StampOf(path_, bytes);
-    Take(QuestionFileRead{std::move(bytes), std::move(content), stamp});
-    return {true, {}};
+    QuestionFileContent content = ParseQuestionFile(encoded.text);
+    const QuestionFileStamp stamp = StampOf(path_, encoded.text);
+    Take(QuestionFileRead{std::move(encoded.text), std::move(content), stamp});
+    return {true, std::string(kConvertedMessage)};
 }
 
 std::optional<std::string> QuestionStore::CheckUnchanged()
 {
-    std::optional<std::string> bytes = FileExists() ? ReadFileBytes(path_) : std::nullopt;
-    if (!bytes) {
-        return std::string(kBankMissingMessage);
+    FileRead file = ReadRegularFile(path_);
+    if (!file.ok()) {
+        return BankReadFailureMessage(file);
     }
-    const QuestionFileStamp now = StampOf(path_, *bytes);
-    if (now == stamp_ && *bytes == bytes_) {
+    const QuestionFileStamp now = StampOf(path_, file.bytes);
+    if (now == stamp_ && file.bytes == bytes_) {
         return std::nullopt;
     }
-    QuestionFileContent content = ParseQuestionFile(*bytes);
-    Take(QuestionFileRead{std::move(*bytes), std::move(content), now});
+    QuestionFileContent content = ParseQuestionFile(file.bytes);
+    if (content.longLine) {
+        return LongLineMessage(*content.longLine);
+    }
+    Take(QuestionFileRead{std::move(file.bytes), std::move(content), now});
     return std::string(kChangedOutsideMessage);
 }
 
@@ -178,7 +367,8 @@ std::optional<std::size_t> QuestionStore::Locate(std::size_t index, const Questi
 BankEditResult QuestionStore::Rewrite(const Plan& plan)
 {
     // Lines that cannot be copied are formatted and encoded together, in one pass of the codec;
-    // they are kept as a read of the written file gives them back (without trailing blanks).
+    // they are kept as a read of the written file gives them back (no trailing blanks, and no leading
+    // ones where the field is not quoted).
     std::vector<std::optional<std::size_t>> copyFrom(plan.count);
     std::vector<std::pair<std::size_t, QuestionRecord>> written;
     std::string fresh;
@@ -192,14 +382,15 @@ BankEditResult QuestionStore::Rewrite(const Plan& plan)
         if (plan.renumbered) {
             r.id = std::to_string(k + 1);
         }
-        for (std::string* f : {&r.id, &r.category, &r.question, &r.correct, &r.wrong1, &r.wrong2, &r.wrong3}) {
-            f->resize(TrimmedField(*f).size());
-        }
-        std::optional<std::string> line = FormatQuestionLine(r, false);
+        std::optional<std::string> line = FormatQuestionLine(r, true);
         if (!line) {
             return {false, std::string(kUnwritableFieldMessage)};
         }
         fresh += *line;
+        // Memory holds what a read of the line gives back.
+        for (std::string* f : {&r.id, &r.category, &r.question, &r.correct, &r.wrong1, &r.wrong2, &r.wrong3}) {
+            *f = std::string(ReadBackField(TrimmedField(*f)));
+        }
         written.emplace_back(k, std::move(r));
     }
     GbkResult encoded = EncodeGbk(fresh);
@@ -236,12 +427,13 @@ BankEditResult QuestionStore::Rewrite(const Plan& plan)
         spans[k] = QuestionLineSpan{start, out.size() - start, idLength, true};
     }
 
-    if (std::optional<std::string> refused = beforeRewrite_ ? beforeRewrite_(bytes_) : std::nullopt) {
-        return {false, std::move(*refused)};
+    const FileStatus status = Save(out, bytes_, true);
+    if (status.kind == FileError::Changed) {
+        CheckUnchanged();  // memory takes the file as it now is
+        return {false, status.error};
     }
-    const FileStatus status = writer_(path_, out);
     if (!status.ok()) {
-        return {false, std::string(kSaveFailedMessage)};
+        return {false, status.error};
     }
     // Memory takes what the file now holds: the edit, the records as written (the writer's round
     // trip is exact), the new ids, the bytes and where each line lies.
@@ -270,11 +462,8 @@ BankEditResult QuestionStore::Replace(std::size_t index, const QuestionRecord& o
     if (std::optional<std::string> changed = CheckUnchanged()) {
         return {false, std::move(*changed)};
     }
-    if (undecodableLine_) {
-        return {false, UndecodableMessage(*undecodableLine_)};
-    }
-    if (!badLines_.empty()) {
-        return {false, BadLinesMessage(badLines_)};
+    if (std::optional<std::string> malformed = MalformedMessage()) {
+        return {false, std::move(*malformed)};
     }
     const std::optional<std::size_t> k = Locate(index, opened);
     if (!k) {
@@ -303,11 +492,8 @@ BankEditResult QuestionStore::Remove(std::size_t index, const QuestionRecord& op
     if (std::optional<std::string> changed = CheckUnchanged()) {
         return {false, std::move(*changed)};
     }
-    if (undecodableLine_) {
-        return {false, UndecodableMessage(*undecodableLine_)};
-    }
-    if (!badLines_.empty()) {
-        return {false, BadLinesMessage(badLines_)};
+    if (std::optional<std::string> malformed = MalformedMessage()) {
+        return {false, std::move(*malformed)};
     }
     const std::optional<std::size_t> k = Locate(index, opened);
     if (!k) {
