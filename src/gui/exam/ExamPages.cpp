@@ -2,6 +2,7 @@
 
 #include "gui/exam/BrowserPage.h"
 #include "gui/exam/QuestionEditPage.h"
+#include "gui/widgets/MessageBox.h"
 #include "gui/widgets/QtBridge.h"
 #include "gui/widgets/Warning.h"
 
@@ -32,6 +33,22 @@ void ExamPages::LoadBank()
 
 void ExamPages::openAddPage()
 {
+    // Refused here, before the player types a whole question for nothing.
+    const QuestionStore::AddCheck check = store_.CheckBeforeAdd();
+    if (check.refused) {
+        if (!check.offerGbkConversion) {
+            ShowWarning(ToQ(*check.refused));
+            return;
+        }
+        if (!AskConfirmation(QStringLiteral("转换题库编码"), ToQ(*check.refused))) {
+            return;
+        }
+        const BankEditResult converted = store_.ConvertToGbk();
+        ShowWarning(ToQ(converted.message));
+        if (!converted.done) {
+            return;
+        }
+    }
     browser_.ForgetSelection();
     addPage_->setVisible(true);
     browserPage_->setVisible(false);
