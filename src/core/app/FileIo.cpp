@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 
@@ -200,6 +201,35 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes
     return read;
 }
 
+bool FileHolds(const std::filesystem::path& path, std::string_view expected)
+{
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uintmax_t>(st.st_size) != expected.size()) {
+        return false;
+    }
+    char buffer[65536];
+    std::size_t at = 0;
+    while (true) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (n == 0) {
+            return at == expected.size();
+        }
+        const auto got = static_cast<std::size_t>(n);
+        if (got > expected.size() - at || std::memcmp(buffer, expected.data() + at, got) != 0) {
+            return false;
+        }
+        at += got;
+    }
+}
+
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
 {
     FileRead read = ReadRegularFile(path, maxBytes);
@@ -289,7 +319,7 @@ FileStatus WriteFileAtomically(const std::filesystem::path& path, std::string_vi
     // The new bytes are safe on disk, so what is left between this look and the rename is the
     // rename itself.
     if (beforeReplace) {
-        if (FileStatus refused = beforeReplace(ReadRegularFile(target)); !refused.ok()) {
+        if (FileStatus refused = beforeReplace(target); !refused.ok()) {
             return fail(std::move(refused));
         }
     }

@@ -52,11 +52,16 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
 // exist yet). A link the player made on purpose stays a link: the file it points to is written.
 std::filesystem::path ResolveLinks(const std::filesystem::path& path);
 
-// Called once the new bytes are safely on disk beside the file, right before they replace it,
-// with a fresh read of the file as it is at that moment. A failure stops the write and leaves the
-// file as it is; a caller uses it to make sure nobody else wrote the file since it was read, and
-// to back up exactly the bytes it compared.
-using BeforeReplace = std::function<FileStatus(const FileRead& current)>;
+// Whether the regular file at `path` holds exactly `expected`, compared a block at a time (nothing
+// as large as the file is allocated; a different size answers at once). Missing, unreadable or not a
+// regular file: false.
+bool FileHolds(const std::filesystem::path& path, std::string_view expected);
+
+// Called once the new bytes are safely on disk beside the file, right before they replace it, with
+// the file to be replaced (symbolic links followed). A failure stops the write and leaves the file
+// as it is; a caller uses it to make sure nobody else wrote the file since it was read, and to back
+// up exactly the bytes it compared.
+using BeforeReplace = std::function<FileStatus(const std::filesystem::path& target)>;
 
 // Replaces `path` (or the file its symbolic links lead to) with `bytes` so that a crash, a kill
 // or a full disk never leaves a half-written file: a temporary file beside the target takes every

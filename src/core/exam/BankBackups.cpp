@@ -164,7 +164,8 @@ BankEditResult RestoreBankBackup(const std::filesystem::path& bankPath, BankBack
         return {false, BankReadFailureMessage(before)};
     }
     bool hookRefused = false;
-    const BeforeReplace guard = [&](const FileRead& current) -> FileStatus {
+    const BeforeReplace guard = [&](const std::filesystem::path& target) -> FileStatus {
+        const FileRead current = ReadRegularFile(target);
         const bool same = current.error == before.error && current.bytes == before.bytes;
         if (!same) {
             return {std::string(kRestoreChangedMessage), FileError::Changed};
@@ -175,7 +176,7 @@ BankEditResult RestoreBankBackup(const std::filesystem::path& bankPath, BankBack
                 return {std::move(*failed), FileError::Other};
             }
             // The backup took a moment of its own.
-            if (ReadRegularFile(bankPath).bytes != before.bytes) {
+            if (!FileHolds(target, before.bytes)) {
                 return {std::string(kRestoreChangedMessage), FileError::Changed};
             }
         }

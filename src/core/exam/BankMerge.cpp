@@ -202,7 +202,8 @@ BankEditResult ApplyMerge(const std::filesystem::path& bankPath, BankBackups& ba
     // Compared right before the replace, with the new bytes already on disk, and backed up from
     // the bytes compared: nothing written meanwhile is lost, in the file or in the backup.
     bool hookRefused = false;
-    const BeforeReplace guard = [&](const FileRead& current) -> FileStatus {
+    const BeforeReplace guard = [&](const std::filesystem::path& target) -> FileStatus {
+        const FileRead current = ReadRegularFile(target);
         const bool missing = current.error == FileError::Missing;
         if (!(current.ok() || missing) || current.bytes != preview.ourBytes) {
             return {std::string(kMergeChangedMessage), FileError::Changed};
@@ -213,7 +214,7 @@ BankEditResult ApplyMerge(const std::filesystem::path& bankPath, BankBackups& ba
                 return {std::move(*failed), FileError::Other};
             }
             // The backup took a moment of its own.
-            if (ReadRegularFile(bankPath).bytes != preview.ourBytes) {
+            if (!FileHolds(target, preview.ourBytes)) {
                 return {std::string(kMergeChangedMessage), FileError::Changed};
             }
         }

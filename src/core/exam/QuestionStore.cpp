@@ -1,6 +1,7 @@
 #include "core/exam/QuestionStore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <system_error>
 #include <utility>
@@ -114,6 +115,12 @@ void QuestionStore::Take(QuestionFileRead read)
     stamp_ = read.stamp;
     bytes_ = std::move(read.bytes);
     lines_ = std::move(read.content.lines);
+    irregular_.clear();
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+        if (!lines_[k].normal) {
+            irregular_.push_back(k);
+        }
+    }
     undecodableLine_ = read.content.undecodableLine;
     badLines_ = std::move(read.content.badLines);
     lineBreakLines_ = std::move(read.content.lineBreakLines);
@@ -172,24 +179,30 @@ void QuestionStore::RefreshIfChanged()
 
 FileStatus QuestionStore::Save(std::string_view bytes, const std::string& expected, bool backUp)
 {
-    auto unchanged = [&](const FileRead& current) {
-        return current.ok() ? current.bytes == expected
-                            : current.error == FileError::Missing && expected.empty() && !backUp;
+    // An append may create the file; every other save needs it as it was read.
+    auto unchanged = [&](const std::filesystem::path& target) {
+        if (expected.empty() && !backUp) {
+            std::error_code ec;
+            if (!std::filesystem::exists(target, ec) && !ec) {
+                return true;
+            }
+        }
+        return FileHolds(target, expected);
     };
     // Compared right before the replace, after the new bytes are on disk: a line another program
     // appended a moment ago is never written over. The backup is of the bytes compared, and as it
     // takes a moment of its own, the file is looked at once more after it.
     bool hookRefused = false;
-    const BeforeReplace guard = [&](const FileRead& current) -> FileStatus {
-        if (!unchanged(current)) {
+    const BeforeReplace guard = [&](const std::filesystem::path& target) -> FileStatus {
+        if (!unchanged(target)) {
             return {std::string(kChangedOutsideMessage), FileError::Changed};
         }
         if (backUp && beforeRewrite_) {
-            if (std::optional<std::string> refused = beforeRewrite_(current.bytes)) {
+            if (std::optional<std::string> refused = beforeRewrite_(expected)) {
                 hookRefused = true;
                 return {std::move(*refused), FileError::Other};
             }
-            if (!unchanged(ReadRegularFile(path_))) {
+            if (!unchanged(target)) {
                 return {std::string(kChangedOutsideMessage), FileError::Changed};
             }
         }
@@ -197,7 +210,7 @@ FileStatus QuestionStore::Save(std::string_view bytes, const std::string& expect
     };
     FileStatus status;
     if (writer_) {
-        status = guard(ReadRegularFile(path_));
+        status = guard(ResolveLinks(path_));
         if (status.ok()) {
             status = writer_(path_, bytes);
         }
@@ -331,6 +344,15 @@ BankEditResult QuestionStore::ConvertToGbk()
 
 std::optional<std::string> QuestionStore::CheckUnchanged()
 {
+    // Size and time alike is enough to go ahead: the whole bytes are compared anyway right before
+    // the new file replaces the old one.
+    std::error_code sizeError;
+    std::error_code timeError;
+    const std::uintmax_t size = std::filesystem::file_size(path_, sizeError);
+    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(path_, timeError);
+    if (!sizeError && !timeError && size == stamp_.size && modified == stamp_.modified && size == bytes_.size()) {
+        return std::nullopt;
+    }
     FileRead file = ReadRegularFile(path_);
     if (!file.ok()) {
         return BankReadFailureMessage(file);
@@ -369,15 +391,33 @@ BankEditResult QuestionStore::Rewrite(const Plan& plan)
     // Lines that cannot be copied are formatted and encoded together, in one pass of the codec;
     // they are kept as a read of the written file gives them back (no trailing blanks, and no leading
     // ones where the field is not quoted).
-    std::vector<std::optional<std::size_t>> copyFrom(plan.count);
+    const auto copyFrom = [&](std::size_t k) -> std::optional<std::size_t> {
+        const std::optional<std::size_t> from = plan.from(k);
+        return from && *from < lines_.size() && lines_[*from].normal ? from : std::nullopt;
+    };
+    // Only the edited record and the lines not in the writer's form can need encoding.
+    std::vector<std::size_t> toEncode;
+    for (const std::size_t j : irregular_) {
+        if (j < plan.count && j != plan.target) {
+            toEncode.push_back(j);
+        }
+    }
+    if (plan.target < plan.count && !copyFrom(plan.target)) {
+        toEncode.push_back(plan.target);
+    }
+    if (lines_.size() != bank_.Count()) {
+        // Spans out of step with the records (never expected): encode whatever cannot be copied.
+        toEncode.clear();
+        for (std::size_t k = 0; k < plan.count; ++k) {
+            if (!copyFrom(k)) {
+                toEncode.push_back(k);
+            }
+        }
+    }
+    std::sort(toEncode.begin(), toEncode.end());
     std::vector<std::pair<std::size_t, QuestionRecord>> written;
     std::string fresh;
-    for (std::size_t k = 0; k < plan.count; ++k) {
-        const std::optional<std::size_t> from = plan.from(k);
-        if (from && *from < lines_.size() && lines_[*from].normal) {
-            copyFrom[k] = from;
-            continue;
-        }
+    for (const std::size_t k : toEncode) {
         QuestionRecord r = plan.at(k);
         if (plan.renumbered) {
             r.id = std::to_string(k + 1);
@@ -398,38 +438,62 @@ BankEditResult QuestionStore::Rewrite(const Plan& plan)
         return {false, std::string(kUnwritableFieldMessage)};
     }
 
+    // Lines copied as they are go in runs: one copy for every stretch of the file that stays.
     std::string out;
     out.reserve(bytes_.size() + encoded.text.size());
     std::vector<QuestionLineSpan> spans(plan.count);
     std::string_view freshRest = encoded.text;
+    std::size_t runStart = 0;
+    std::size_t runEnd = 0;
+    auto flush = [&] {
+        out.append(bytes_, runStart, runEnd - runStart);
+        runStart = runEnd = 0;
+    };
     for (std::size_t k = 0; k < plan.count; ++k) {
-        const std::size_t start = out.size();
+        const std::size_t start = out.size() + (runEnd - runStart);
+        std::size_t length = 0;
         std::size_t idLength = 0;
-        if (copyFrom[k]) {
-            const QuestionLineSpan& span = lines_[*copyFrom[k]];
+        if (const std::optional<std::size_t> from = copyFrom(k)) {
+            const QuestionLineSpan& span = lines_[*from];
             const std::string_view raw = std::string_view(bytes_).substr(span.offset, span.length);
+            const std::string_view oldId = raw.substr(0, span.idLength);
+            char buffer[24];
+            std::string_view id = oldId;
             if (plan.renumbered) {
-                const std::string id = std::to_string(k + 1);
+                const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, k + 1);
+                id = std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+            }
+            if (id == oldId) {
+                if (runEnd == span.offset && runEnd > runStart) {
+                    runEnd += span.length;
+                } else {
+                    flush();
+                    runStart = span.offset;
+                    runEnd = span.offset + span.length;
+                }
+            } else {
+                flush();
                 out += id;
                 out += raw.substr(span.idLength);
-                idLength = id.size();
-            } else {
-                out += raw;
-                idLength = span.idLength;
             }
+            idLength = id.size();
+            length = span.length - span.idLength + id.size();
         } else {
+            flush();
             const std::size_t lf = freshRest.find('\n');
             const std::string_view line = freshRest.substr(0, lf + 1);
             freshRest.remove_prefix(lf + 1);
             out += line;
             idLength = line.find(',');
+            length = line.size();
         }
-        spans[k] = QuestionLineSpan{start, out.size() - start, idLength, true};
+        spans[k] = QuestionLineSpan{start, length, idLength, true};
     }
+    flush();
 
     const FileStatus status = Save(out, bytes_, true);
     if (status.kind == FileError::Changed) {
-        CheckUnchanged();  // memory takes the file as it now is
+        RefreshIfChanged();  // memory takes the file as it now is
         return {false, status.error};
     }
     if (!status.ok()) {
@@ -454,6 +518,7 @@ BankEditResult QuestionStore::Rewrite(const Plan& plan)
     stamp_ = StampOf(path_, out);
     bytes_ = std::move(out);
     lines_ = std::move(spans);
+    irregular_.clear();
     return {true, {}};
 }
 
@@ -480,9 +545,7 @@ BankEditResult QuestionStore::Replace(std::size_t index, const QuestionRecord& o
     Plan plan;
     plan.count = bank_.Count();
     plan.at = [&](std::size_t i) -> const QuestionRecord& { return i == target ? changed : bank_.Record(i); };
-    plan.from = [&](std::size_t i) -> std::optional<std::size_t> {
-        return i == target ? std::nullopt : std::optional<std::size_t>(i);
-    };
+    plan.target = target;
     plan.apply = [&] { bank_.Set(target, changed); };
     return Rewrite(plan);
 }
@@ -508,7 +571,8 @@ BankEditResult QuestionStore::Remove(std::size_t index, const QuestionRecord& op
     Plan plan;
     plan.count = last;
     plan.at = [&](std::size_t i) -> const QuestionRecord& { return bank_.Record(i == target ? last : i); };
-    plan.from = [&](std::size_t i) -> std::optional<std::size_t> { return i == target ? last : i; };
+    plan.target = target;
+    plan.targetFrom = last;
     plan.renumbered = true;
     plan.apply = [&] { bank_.RemoveMovingLast(target); };
     return Rewrite(plan);

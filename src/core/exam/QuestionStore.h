@@ -126,15 +126,21 @@ private:
     // The index of the record opened as `opened`, checked against the bank as it is now.
     std::optional<std::size_t> Locate(std::size_t index, const QuestionRecord& opened) const;
     // Writes the bank whole as it is to be after an edit: `count` records, record k being `at(k)`
-    // (with the id k + 1 when `renumbered`). A record whose `from(k)` names a line of the file as
-    // it is now, already in the writer's form, is copied from there instead of encoded again.
-    // Once the file is written, `apply` makes the same edit in memory.
+    // (with the id k + 1 when `renumbered`). Record k comes from line k of the file as it is now,
+    // except record `target`, which comes from line `targetFrom` or, when that is empty, is new; a
+    // record from a line already in the writer's form is copied from there instead of encoded
+    // again. Once the file is written, `apply` makes the same edit in memory.
     struct Plan final {
         std::size_t count = 0;
         std::function<const QuestionRecord&(std::size_t)> at;
-        std::function<std::optional<std::size_t>(std::size_t)> from;
+        std::size_t target = 0;
+        std::optional<std::size_t> targetFrom;
         bool renumbered = false;
         std::function<void()> apply;
+        std::optional<std::size_t> from(std::size_t k) const
+        {
+            return k == target ? targetFrom : std::optional<std::size_t>(k);
+        }
     };
     BankEditResult Rewrite(const Plan& plan);
     // Checks that the file is still what was read; when not, re-reads it and explains.
@@ -151,6 +157,7 @@ private:
     QuestionFileStamp stamp_;
     std::string bytes_;                    // the file as last read or written
     std::vector<QuestionLineSpan> lines_;  // record k's line in bytes_
+    std::vector<std::size_t> irregular_;   // the records whose lines are not in the writer's form
     std::optional<std::size_t> undecodableLine_;
     std::vector<std::size_t> badLines_;
     std::vector<std::size_t> lineBreakLines_;

@@ -196,8 +196,11 @@ TEST_F(FileIo, TheLastLookBeforeTheReplaceSeesTheFileAndCanStopIt)
     Put(file, "old");
     std::string seen;
     std::size_t entriesSeen = 0;
-    const FileStatus status = WriteFileAtomically(file, "new", [&](const FileRead& current) {
-        seen = current.bytes;
+    const FileStatus status = WriteFileAtomically(file, "new", [&](const fs::path& target) {
+        seen = ReadFileBytes(target).value_or("");
+        EXPECT_TRUE(FileHolds(target, "old"));
+        EXPECT_FALSE(FileHolds(target, "olD"));
+        EXPECT_FALSE(FileHolds(target, "old!"));
         entriesSeen = Entries().size();  // the temporary file is already there
         Put(file, "old and more");       // someone else writes meanwhile
         return FileStatus{"改动了", FileError::Changed};
