@@ -391,9 +391,12 @@ BankEditResult QuestionStore::Rewrite(const Plan& plan)
     // Lines that cannot be copied are formatted and encoded together, in one pass of the codec;
     // they are kept as a read of the written file gives them back (no trailing blanks, and no leading
     // ones where the field is not quoted).
-    const auto copyFrom = [&](std::size_t k) -> std::optional<std::size_t> {
-        const std::optional<std::size_t> from = plan.from(k);
-        return from && *from < lines_.size() && lines_[*from].normal ? from : std::nullopt;
+    // The line record k is copied from, or kNone: plain indices, as this runs once per line.
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    const std::size_t targetFrom = plan.targetFrom.value_or(kNone);
+    const auto copyFrom = [&](std::size_t k) -> std::size_t {
+        const std::size_t from = k == plan.target ? targetFrom : k;
+        return from < lines_.size() && lines_[from].normal ? from : kNone;
     };
     // Only the edited record and the lines not in the writer's form can need encoding.
     std::vector<std::size_t> toEncode;
@@ -402,14 +405,14 @@ BankEditResult QuestionStore::Rewrite(const Plan& plan)
             toEncode.push_back(j);
         }
     }
-    if (plan.target < plan.count && !copyFrom(plan.target)) {
+    if (plan.target < plan.count && copyFrom(plan.target) == kNone) {
         toEncode.push_back(plan.target);
     }
     if (lines_.size() != bank_.Count()) {
         // Spans out of step with the records (never expected): encode whatever cannot be copied.
         toEncode.clear();
         for (std::size_t k = 0; k < plan.count; ++k) {
-            if (!copyFrom(k)) {
+            if (copyFrom(k) == kNone) {
                 toEncode.push_back(k);
             }
         }
@@ -439,9 +442,12 @@ BankEditResult QuestionStore::Rewrite(const Plan& plan)
     }
 
     // Lines copied as they are go in runs: one copy for every stretch of the file that stays.
-    std::string out;
+    // The buffers of the rewrite before take the new file: their memory is already at hand.
+    std::string out = std::move(spareBytes_);
+    out.clear();
     out.reserve(bytes_.size() + encoded.text.size());
-    std::vector<QuestionLineSpan> spans(plan.count);
+    std::vector<QuestionLineSpan> spans = std::move(spareLines_);
+    spans.assign(plan.count, QuestionLineSpan{});
     std::string_view freshRest = encoded.text;
     std::size_t runStart = 0;
     std::size_t runEnd = 0;
@@ -453,8 +459,8 @@ BankEditResult QuestionStore::Rewrite(const Plan& plan)
         const std::size_t start = out.size() + (runEnd - runStart);
         std::size_t length = 0;
         std::size_t idLength = 0;
-        if (const std::optional<std::size_t> from = copyFrom(k)) {
-            const QuestionLineSpan& span = lines_[*from];
+        if (const std::size_t from = copyFrom(k); from != kNone) {
+            const QuestionLineSpan& span = lines_[from];
             const std::string_view raw = std::string_view(bytes_).substr(span.offset, span.length);
             const std::string_view oldId = raw.substr(0, span.idLength);
             char buffer[24];
@@ -516,8 +522,8 @@ BankEditResult QuestionStore::Rewrite(const Plan& plan)
         }
     }
     stamp_ = StampOf(path_, out);
-    bytes_ = std::move(out);
-    lines_ = std::move(spans);
+    spareBytes_ = std::exchange(bytes_, std::move(out));
+    spareLines_ = std::exchange(lines_, std::move(spans));
     irregular_.clear();
     return {true, {}};
 }

@@ -137,10 +137,6 @@ private:
         std::optional<std::size_t> targetFrom;
         bool renumbered = false;
         std::function<void()> apply;
-        std::optional<std::size_t> from(std::size_t k) const
-        {
-            return k == target ? targetFrom : std::optional<std::size_t>(k);
-        }
     };
     BankEditResult Rewrite(const Plan& plan);
     // Checks that the file is still what was read; when not, re-reads it and explains.
@@ -155,9 +151,11 @@ private:
     QuestionBank& bank_;
     std::filesystem::path path_;
     QuestionFileStamp stamp_;
-    std::string bytes_;                    // the file as last read or written
-    std::vector<QuestionLineSpan> lines_;  // record k's line in bytes_
-    std::vector<std::size_t> irregular_;   // the records whose lines are not in the writer's form
+    std::string bytes_;                         // the file as last read or written
+    std::vector<QuestionLineSpan> lines_;       // record k's line in bytes_
+    std::vector<std::size_t> irregular_;        // the records whose lines are not in the writer's form
+    std::string spareBytes_;                    // the bytes and lines before the last rewrite, whose
+    std::vector<QuestionLineSpan> spareLines_;  // memory the next one reuses
     std::optional<std::size_t> undecodableLine_;
     std::vector<std::size_t> badLines_;
     std::vector<std::size_t> lineBreakLines_;

@@ -1,5 +1,9 @@
 #include "gui/exam/ExamPages.h"
 
+#include <QGuiApplication>
+#include <filesystem>
+#include <system_error>
+
 #include "gui/exam/BrowserPage.h"
 #include "gui/exam/QuestionEditPage.h"
 #include "gui/widgets/MessageBox.h"
@@ -26,7 +30,19 @@ ExamPages::~ExamPages() = default;
 
 void ExamPages::LoadBank()
 {
-    if (std::optional<std::string> notice = store_.Load()) {
+    // A bank of tens of thousands of questions takes a moment: the cursor says so rather than a
+    // window that looks frozen.
+    constexpr std::uintmax_t kBusyCursorBytes = 1024 * 1024;
+    std::error_code ec;
+    const bool large = std::filesystem::file_size(store_.path(), ec) > kBusyCursorBytes && !ec;
+    if (large) {
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+    const std::optional<std::string> notice = store_.Load();
+    if (large) {
+        QGuiApplication::restoreOverrideCursor();
+    }
+    if (notice) {
         ShowWarning(ToQ(*notice));
     }
 }
