@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 RUN_DIR   ?= $(BUILD_DIR)/run
 JOBS      ?= $(shell nproc)
 
-.PHONY: all deps configure build run test package screenshots bench fuzz fuzz-setting fuzz-bank format clean
+.PHONY: all deps configure build run test package screenshots bench fuzz fuzz-setting fuzz-bank format format-check sanitize clean
 
 all: build
 
@@ -58,6 +58,18 @@ fuzz-bank:
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails when a file is not formatted as .clang-format says.
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# Core and its tests under the address and undefined-behaviour sanitizers, in their own build tree.
+SANITIZE_DIR ?= build-sanitize
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DZICALC_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target zicalc_core_tests
+	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -L core -j $(JOBS) --output-on-failure
 
 # Keeps the run directory: it holds the user's question bank and clock calibration.
 clean:

@@ -7,11 +7,22 @@ target_compile_definitions(zicalc_common INTERFACE
   QT_NO_CAST_TO_ASCII
   QT_NO_CONTEXTLESS_CONNECT
   QT_NO_URL_CAST_FROM_STRING
-  QT_DISABLE_DEPRECATED_UP_TO=0x060400)
+  QT_DISABLE_DEPRECATED_UP_TO=0x060400
+  # Our messages carry their source file and line in every build type; the GUI tests fail on a
+  # warning of ours and tell it from Qt's own by that.
+  QT_MESSAGELOGCONTEXT)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 # Rebuilds across work trees go much faster through ccache when it is there; it is optional.
 find_program(ZICALC_CCACHE ccache)
 if(ZICALC_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${ZICALC_CCACHE})
+endif()
+
+# `make sanitize`: everything built with the address and undefined-behaviour sanitizers.
+option(ZICALC_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(ZICALC_SANITIZE)
+  set(zicalc_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_compile_options(zicalc_common INTERFACE ${zicalc_sanitizers})
+  target_link_options(zicalc_common INTERFACE ${zicalc_sanitizers})
 endif()

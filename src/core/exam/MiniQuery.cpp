@@ -22,16 +22,16 @@ bool IsIgnoredMiniSearchText(std::string_view text)
            kIgnoredMiniSearchTexts.end();
 }
 
-std::optional<std::string> MiniQuery::Load(const std::filesystem::path& path)
+Outcome MiniQuery::Load(const std::filesystem::path& path)
 {
     std::optional<QuestionFileRead> read = ReadQuestionFile(path);
     bank_.Assign(read ? std::move(read->content.records) : std::vector<QuestionRecord>{});
     bank_.MarkLoaded();
     SetSearchText(view_.searchText);
     if (bank_.Empty()) {
-        return std::string(kBankMissingMessage);
+        return Outcome().Warn(std::string(kBankMissingMessage));
     }
-    return std::nullopt;
+    return {};
 }
 
 void MiniQuery::SetSearchText(std::string_view text)

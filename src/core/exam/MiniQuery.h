@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/Outcome.h"
 #include "core/exam/QuestionBank.h"
 
 namespace zicalc {
@@ -31,8 +32,8 @@ enum class MiniKey { Up, Down, PageUp, PageDown, Escape };
 class MiniQuery final {
 public:
     // Reads the bank file into this window's own copy. A missing or empty file leaves nothing to
-    // find and says so.
-    std::optional<std::string> Load(const std::filesystem::path& path);
+    // find and says so in a warning.
+    Outcome Load(const std::filesystem::path& path);
 
     // The search field's text changed (typed or set by the program).
     void SetSearchText(std::string_view text);

@@ -5,6 +5,7 @@
 
 #include "core/app/Numeric.h"
 #include "core/exam/AnswerArrangements.h"
+#include "core/exam/ExamControls.h"
 
 namespace zicalc {
 
@@ -58,23 +59,23 @@ void MockExam::RenewTokenCaptions()
     view_.actionCaption[3] = TokenCaption("鬼王令", ghostTokens_);
 }
 
-ExamOutcome MockExam::Enter()
+Outcome MockExam::Enter()
 {
     if (bank_.Empty()) {
-        return {std::string(kEmptyBankMessage), ExamFocus::Unchanged};
+        return Outcome().Warn(std::string(kEmptyBankMessage));
     }
     // Only the entries go; the review still walks them until the next 开始.
     reviewLog_.fill(ExamQuestion{});
-    return {std::nullopt, ExamFocus::Start};
+    return Outcome().Focus(exam::kStartButton);
 }
 
-ExamOutcome MockExam::Start()
+Outcome MockExam::Start()
 {
     if (!view_.controlEnabled[0]) {
         return {};
     }
     if (bank_.Empty()) {
-        return {std::string(kEmptyBankMessage), ExamFocus::Unchanged};
+        return Outcome().Warn(std::string(kEmptyBankMessage));
     }
     reviewLog_.fill(ExamQuestion{});
     reviewLast_ = reviewCursor_ = -1;
@@ -102,19 +103,19 @@ ExamOutcome MockExam::Start()
     countdownStep_ = 5;
     RenewTokenCaptions();
     view_.countdownRunning = true;
-    return {std::nullopt, ExamFocus::Stop};
+    return Outcome().Focus(exam::kStopButton);
 }
 
-ExamOutcome MockExam::Stop()
+Outcome MockExam::Stop()
 {
     if (!view_.controlEnabled[1]) {
         return {};
     }
     EndExam(kExamStopped, "");
-    return {std::nullopt, ExamFocus::Start};
+    return Outcome().Focus(exam::kStartButton);
 }
 
-ExamOutcome MockExam::CountdownTick()
+Outcome MockExam::CountdownTick()
 {
     if (!view_.countdownRunning) {
         return {};
@@ -138,10 +139,10 @@ ExamOutcome MockExam::CountdownTick()
     view_.counters[0] = "1";
     view_.clockRunning = true;
     DrawQuestion();
-    return {std::nullopt, ExamFocus::Answer};
+    return Outcome().Focus(exam::kAnswerButton);
 }
 
-ExamOutcome MockExam::ClockTick()
+Outcome MockExam::ClockTick()
 {
     if (!view_.clockRunning) {
         return {};
@@ -163,7 +164,7 @@ ExamOutcome MockExam::ClockTick()
         view_.statusVisible = true;
         view_.controlEnabled = {true, false, true};
         view_.reviewEnabled = {true, true};
-        return {std::nullopt, ExamFocus::Start};
+        return Outcome().Focus(exam::kStartButton);
     }
     ++elapsedSeconds_;
     view_.counters[3] = Num(elapsedSeconds_);
@@ -230,7 +231,7 @@ void MockExam::RewardCheck(const std::string& reward, const std::string& plain)
     }
 }
 
-void MockExam::Advance(const SuccessTexts& texts, ExamOutcome& out)
+void MockExam::Advance(const SuccessTexts& texts, Outcome& out)
 {
     if (stage_ < kExamStages) {
         ++stage_;
@@ -240,22 +241,22 @@ void MockExam::Advance(const SuccessTexts& texts, ExamOutcome& out)
         RewardCheck(texts.reward, texts.plain);
         makeUpPending_ = false;
         DrawQuestion();
-        out.focus = ExamFocus::Answer;
+        out.Focus(exam::kAnswerButton);
         return;
     }
     ++correctCount_;
     view_.counters[1] = Num(correctCount_);
     EndExam(kExamFinished, texts.last);
-    out.focus = ExamFocus::Start;
+    out.Focus(exam::kStartButton);
 }
 
-void MockExam::Mistake(const MistakeTexts& texts, ExamOutcome& out)
+void MockExam::Mistake(const MistakeTexts& texts, Outcome& out)
 {
     if (wrongCount_ >= 9) {
         wrongCount_ = 10;
         view_.counters[2] = "10";
         EndExam(kExamFinished, texts.tenth);
-        out.focus = ExamFocus::Start;
+        out.Focus(exam::kStartButton);
         return;
     }
     if (!makeUpPending_) {
@@ -276,12 +277,12 @@ void MockExam::Mistake(const MistakeTexts& texts, ExamOutcome& out)
     view_.counters[3] = Num(elapsedSeconds_);
     streak_ = 0;
     DrawQuestion();
-    out.focus = ExamFocus::Answer;
+    out.Focus(exam::kAnswerButton);
 }
 
-ExamOutcome MockExam::Answer()
+Outcome MockExam::Answer()
 {
-    ExamOutcome out;
+    Outcome out;
     const auto checked = std::find(view_.optionChecked.begin(), view_.optionChecked.end(), true);
     if (!view_.actionEnabled[0] || checked == view_.optionChecked.end()) {
         return out;
@@ -333,9 +334,9 @@ void MockExam::ShowSuccess()
     view_.resultLine[2] = view_.verdict = std::string(kVerdictRight);
 }
 
-ExamOutcome MockExam::UseHeavenToken()
+Outcome MockExam::UseHeavenToken()
 {
-    ExamOutcome out;
+    Outcome out;
     if (!view_.actionEnabled[1] || heavenTokens_ < 1) {
         return out;
     }
@@ -353,9 +354,9 @@ ExamOutcome MockExam::UseHeavenToken()
     return out;
 }
 
-ExamOutcome MockExam::UseEarthToken()
+Outcome MockExam::UseEarthToken()
 {
-    ExamOutcome out;
+    Outcome out;
     if (!view_.actionEnabled[2] || earthTokens_ < 1) {
         return out;
     }
@@ -389,9 +390,9 @@ ExamOutcome MockExam::UseEarthToken()
     return out;
 }
 
-ExamOutcome MockExam::UseGhostToken()
+Outcome MockExam::UseGhostToken()
 {
-    ExamOutcome out;
+    Outcome out;
     if (!view_.actionEnabled[3] || ghostTokens_ < 1) {
         return out;
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/app/Clock.h"
+#include "core/app/Outcome.h"
 #include "core/exam/QuestionBank.h"
 
 namespace zicalc {
@@ -37,14 +38,6 @@ struct ExamQuestion final {
     std::array<std::string, 4> answers;
 
     bool operator==(const ExamQuestion&) const = default;
-};
-
-// Where the keyboard focus goes after an operation.
-enum class ExamFocus { Unchanged, Start, Stop, Answer };
-
-struct ExamOutcome final {
-    std::optional<std::string> warning;  // for the warning box; nothing else changed
-    ExamFocus focus = ExamFocus::Unchanged;
 };
 
 // Everything the page shows, per control; the window renders it whole after each operation.
@@ -80,25 +73,25 @@ public:
 
     // Button17(3) 考试 on the browser page: the page is entered (unless the bank is empty); the
     // logged questions are emptied, the review's place and buttons stay as they were.
-    ExamOutcome Enter();
+    Outcome Enter();
 
     // Button18(0-2).
-    ExamOutcome Start();
-    ExamOutcome Stop();
+    Outcome Start();
+    Outcome Stop();
     bool CanLeave() const { return view_.controlEnabled[2]; }
 
     // Timer2 and Timer1.
-    ExamOutcome CountdownTick();
-    ExamOutcome ClockTick();
+    Outcome CountdownTick();
+    Outcome ClockTick();
 
     // Option4(i) or Label8(i) clicked.
     void Choose(int slot);
 
     // Button19(0) 答题 and the tokens Button19(1-3).
-    ExamOutcome Answer();
-    ExamOutcome UseHeavenToken();
-    ExamOutcome UseEarthToken();
-    ExamOutcome UseGhostToken();
+    Outcome Answer();
+    Outcome UseHeavenToken();
+    Outcome UseEarthToken();
+    Outcome UseGhostToken();
 
     // dcButton4(0) <<<< and dcButton4(1) >>>>.
     void ReviewBack();
@@ -139,8 +132,8 @@ private:
 
     void DrawQuestion();
     void EndExam(std::string_view status, std::string_view message);
-    void Advance(const SuccessTexts& texts, ExamOutcome& out);
-    void Mistake(const MistakeTexts& texts, ExamOutcome& out);
+    void Advance(const SuccessTexts& texts, Outcome& out);
+    void Mistake(const MistakeTexts& texts, Outcome& out);
     void RewardCheck(const std::string& reward, const std::string& plain);
     // Every token first unchecks the options and logs the question.
     void BeginTokenUse();

@@ -1,6 +1,9 @@
 #include "core/exam/QuestionEditPages.h"
 
+#include <cstdio>
+
 #include <utility>
+#include "core/exam/ExamControls.h"
 
 namespace zicalc {
 namespace {
@@ -13,6 +16,14 @@ bool AnyEmpty(const QuestionFields& fields)
         }
     }
     return false;
+}
+
+// The editing page `page` gives way to the browser, whose search field takes the focus.
+Outcome BackToBrowser(std::string_view page)
+{
+    Outcome out;
+    out.Visible(exam::kBrowserPage, true).Visible(page, false).Focus(exam::kSearchField);
+    return out;
 }
 
 // The digits an id starts with (after blanks), as a number of any length.
@@ -44,6 +55,23 @@ std::string Increment(std::string digits)
 
 }  // namespace
 
+std::string NotInGbkMessage(std::string_view character)
+{
+    // The code point of the first UTF-8 sequence.
+    char32_t code = 0;
+    if (!character.empty()) {
+        const auto lead = static_cast<unsigned char>(character.front());
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        code = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t i = 1; i < length && i < character.size(); ++i) {
+            code = (code << 6) | (static_cast<unsigned char>(character[i]) & 0x3Fu);
+        }
+    }
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(code));
+    return "不能输入字符“" + std::string(character) + "”(U+" + hex + ")：题库文件只能保存国标码(GBK)字符。";
+}
+
 std::string PlainQuestionNumber(std::string_view id)
 {
     std::string digits = LeadingDigits(id);
@@ -59,13 +87,11 @@ void AddPageModel::Open(const QuestionBank& bank)
     fields_ = {};
 }
 
-EditOutcome AddPageModel::Add(QuestionStore& store)
+Outcome AddPageModel::Add(QuestionStore& store)
 {
-    EditOutcome out;
-    out.focus = EditFocus::Category;
     if (AnyEmpty(fields_)) {
         status_.assign(kEmptyFieldMessage);
-        return out;
+        return Outcome().Focus(exam::kAddCategory);
     }
     // n is the number the id field starts with, 0 read as 1; the id written is the field's text.
     std::string n = PlainQuestionNumber(idText_);
@@ -76,24 +102,25 @@ EditOutcome AddPageModel::Add(QuestionStore& store)
     BankEditResult result = store.Append(record);
     if (!result.done) {
         // Nothing was written: the page keeps what the player typed.
-        out.warning = std::move(result.message);
-        out.focus = EditFocus::Unchanged;
-        return out;
+        return Outcome().Warn(std::move(result.message));
     }
     status_.assign(kAddedMessage);
     idText_ = Increment(n);
     category_.assign(kNewQuestionCategory);
     fields_ = {};
-    return out;
+    return Outcome().Focus(exam::kAddCategory);
 }
 
-EditOutcome AddPageModel::Clear()
+Outcome AddPageModel::Clear()
 {
     fields_ = {};
     status_.assign(kClearedMessage);
-    EditOutcome out;
-    out.focus = EditFocus::Category;
-    return out;
+    return Outcome().Focus(exam::kAddCategory);
+}
+
+Outcome AddPageModel::Exit() const
+{
+    return BackToBrowser(exam::kAddPage);
 }
 
 void ModifyPageModel::Open(const QuestionBank& bank, std::size_t index)
@@ -108,27 +135,21 @@ void ModifyPageModel::Open(const QuestionBank& bank, std::size_t index)
     fields_ = {opened_.question, opened_.correct, opened_.wrong1, opened_.wrong2, opened_.wrong3};
 }
 
-EditOutcome ModifyPageModel::Done(std::string_view message)
+Outcome ModifyPageModel::Done(std::string_view message)
 {
-    EditOutcome out;
-    out.backToBrowser = true;
-    out.focus = EditFocus::SearchField;
-    out.warning.emplace(message);
-    return out;
+    return BackToBrowser(exam::kModifyPage).Warn(std::string(message));
 }
 
-EditOutcome ModifyPageModel::Refused(std::string message)
+Outcome ModifyPageModel::Refused(std::string message)
 {
     // The player reads why and confirms again; the page keeps what was typed.
     modifyArmed_ = false;
     deleteArmed_ = false;
     status_.clear();
-    EditOutcome out;
-    out.warning = std::move(message);
-    return out;
+    return Outcome().Warn(std::move(message));
 }
 
-EditOutcome ModifyPageModel::Modify(QuestionStore& store)
+Outcome ModifyPageModel::Modify(QuestionStore& store)
 {
     deleteArmed_ = false;
     if (!modifyArmed_) {
@@ -138,9 +159,7 @@ EditOutcome ModifyPageModel::Modify(QuestionStore& store)
     }
     if (AnyEmpty(fields_)) {
         status_.assign(kEmptyFieldMessage);
-        EditOutcome out;
-        out.focus = EditFocus::Category;
-        return out;  // still armed: the next press goes straight on
+        return Outcome().Focus(exam::kModifyCategory);  // still armed: the next press goes straight on
     }
     QuestionRecord updated = opened_;
     updated.category = category_;
@@ -156,7 +175,7 @@ EditOutcome ModifyPageModel::Modify(QuestionStore& store)
     return Done(kModifiedMessage);
 }
 
-EditOutcome ModifyPageModel::Delete(QuestionStore& store)
+Outcome ModifyPageModel::Delete(QuestionStore& store)
 {
     modifyArmed_ = false;
     if (!deleteArmed_) {
@@ -171,7 +190,7 @@ EditOutcome ModifyPageModel::Delete(QuestionStore& store)
     return Done(kDeletedMessage);
 }
 
-EditOutcome ModifyPageModel::Cancel()
+Outcome ModifyPageModel::Cancel()
 {
     modifyArmed_ = false;
     deleteArmed_ = false;
@@ -179,11 +198,56 @@ EditOutcome ModifyPageModel::Cancel()
     return {};
 }
 
-EditOutcome ModifyPageModel::Exit() const
+Outcome ModifyPageModel::Exit() const
 {
-    EditOutcome out;
-    out.backToBrowser = true;
-    out.focus = EditFocus::SearchField;
+    return BackToBrowser(exam::kModifyPage);
+}
+
+bool ShowsBrowser(const Outcome& outcome)
+{
+    return outcome.Final(exam::kBrowserPage).visible.value_or(false);
+}
+
+Outcome OpenAddPage(AddPageModel& page, const QuestionBank& bank, QuestionBrowser& browser)
+{
+    browser.ForgetSelection();
+    page.Open(bank);
+    Outcome out;
+    out.Visible(exam::kAddPage, true).Visible(exam::kBrowserPage, false).Focus(exam::kAddCategory);
+    return out;
+}
+
+std::optional<Outcome> OpenModifyPage(ModifyPageModel& page, const QuestionBank& bank, const QuestionBrowser& browser)
+{
+    if (!browser.questionSelected() || browser.selectedIndex() >= bank.Count()) {
+        return std::nullopt;
+    }
+    page.Open(bank, browser.selectedIndex());
+    Outcome out;
+    out.Visible(exam::kModifyPage, true).Visible(exam::kBrowserPage, false).Focus(exam::kModifyFields[0]);
+    return out;
+}
+
+Outcome PressAddButton(AddPageModel& page, int index, QuestionStore& store, QuestionBrowser& browser)
+{
+    // 添加, 清空, 退出.
+    Outcome out = index == 0 ? page.Add(store) : index == 1 ? page.Clear() : page.Exit();
+    if (ShowsBrowser(out)) {
+        browser.Reset();
+    }
+    return out;
+}
+
+Outcome PressModifyButton(ModifyPageModel& page, int index, QuestionStore& store, QuestionBrowser& browser)
+{
+    // 修改, 删除, 退出, 取消.
+    Outcome out = index == 0   ? page.Modify(store)
+                  : index == 1 ? page.Delete(store)
+                  : index == 2 ? page.Exit()
+                               : page.Cancel();
+    if (ShowsBrowser(out)) {
+        browser.Reset();
+    }
     return out;
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/Outcome.h"
 #include "core/exam/QuestionBank.h"
+#include "core/exam/QuestionBrowser.h"
 #include "core/exam/QuestionStore.h"
 
 namespace zicalc {
@@ -26,15 +28,9 @@ inline constexpr std::string_view kCommaRefusedMessage = "不能带有逗号或�
 inline constexpr std::size_t kQuestionFieldCount = 5;
 using QuestionFields = std::array<std::string, kQuestionFieldCount>;
 
-// Where the focus goes after a button of the editing pages.
-enum class EditFocus { Unchanged, Category, FirstField, SearchField };
-
-// What a button of an editing page asks of the window besides rendering the page again.
-struct EditOutcome final {
-    std::optional<std::string> warning;  // for the warning box, after the page is rendered
-    EditFocus focus = EditFocus::Unchanged;
-    bool backToBrowser = false;  // reset the browser, show it, hide this page
-};
+// The warning for a character the bank file cannot hold, typed or pasted into a question field,
+// naming it and its code point: "不能输入字符“😀”(U+1F600)：…". `character` is one UTF-8 character.
+std::string NotInGbkMessage(std::string_view character);
 
 // The id shown on the modify page: the number the id starts with, without leading zeros.
 std::string PlainQuestionNumber(std::string_view id);
@@ -45,9 +41,11 @@ public:
     // Button17(1) "添加" on the browser page.
     void Open(const QuestionBank& bank);
     // Button22(0) "添加": checks, appends one line, reads the file back.
-    EditOutcome Add(QuestionStore& store);
+    Outcome Add(QuestionStore& store);
     // Button22(1) "清空".
-    EditOutcome Clear();
+    Outcome Clear();
+    // Button22(2) "退出": back to the browser; what was typed stays for the next opening.
+    Outcome Exit() const;
 
     void SetCategory(std::string_view category) { category_.assign(category); }
     void SetField(std::size_t i, std::string_view text) { fields_.at(i).assign(text); }
@@ -71,12 +69,12 @@ public:
     // Button17(2) "修改" on the browser page, for bank record `index`.
     void Open(const QuestionBank& bank, std::size_t index);
     // Button23(0) "修改" and Button23(1) "删除": the first press arms, the second acts.
-    EditOutcome Modify(QuestionStore& store);
-    EditOutcome Delete(QuestionStore& store);
+    Outcome Modify(QuestionStore& store);
+    Outcome Delete(QuestionStore& store);
     // Button23(3) "取消".
-    EditOutcome Cancel();
+    Outcome Cancel();
     // Button23(2) "退出": the armed flags stay as they are.
-    EditOutcome Exit() const;
+    Outcome Exit() const;
 
     void SetCategory(std::string_view category) { category_.assign(category); }
     void SetField(std::size_t i, std::string_view text) { fields_.at(i).assign(text); }
@@ -89,8 +87,8 @@ public:
     bool deleteArmed() const { return deleteArmed_; }
 
 private:
-    EditOutcome Done(std::string_view message);
-    EditOutcome Refused(std::string message);
+    Outcome Done(std::string_view message);
+    Outcome Refused(std::string message);
 
     std::string category_;
     std::string idText_;
@@ -102,6 +100,22 @@ private:
     std::size_t index_ = 0;
     QuestionRecord opened_;
 };
+
+// Whether `outcome` leaves an editing page for the browser page.
+bool ShowsBrowser(const Outcome& outcome);
+
+// The decisions between the browser and the editing pages. Each outcome shows and hides the page
+// frames by name and says where the focus goes; the window renders all three pages whole.
+//
+// Button17(1) "添加" on the browser page: the add page takes the browser's place, fresh.
+Outcome OpenAddPage(AddPageModel& page, const QuestionBank& bank, QuestionBrowser& browser);
+// Button17(2) "修改": the modify page for the question chosen in the browser; nothing at all when
+// none is chosen (or the bank has changed under it).
+std::optional<Outcome> OpenModifyPage(ModifyPageModel& page, const QuestionBank& bank, const QuestionBrowser& browser);
+// Button22(index) of the add page and Button23(index) of the modify page, over what the page
+// holds. Going back to the browser starts the browser afresh.
+Outcome PressAddButton(AddPageModel& page, int index, QuestionStore& store, QuestionBrowser& browser);
+Outcome PressModifyButton(ModifyPageModel& page, int index, QuestionStore& store, QuestionBrowser& browser);
 
 // What a typed character becomes in a question field: the full-width form of ( ) , : ; < > ?, and
 // for a double quote an opening or closing one by turns (`quoteToggle` is shared by all ten fields).

@@ -5,8 +5,9 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "gui/widgets/DcButton.h"
 #include "gui/app/Form10.h"
+#include "gui/widgets/DcButton.h"
+#include "gui/widgets/ModalGuard.h"
 #include "gui/widgets/Widgets.h"
 
 namespace zicalc {
@@ -71,6 +72,7 @@ AboutPage::AboutPage(QWidget* parent) : PageFrame(7, parent)
 
     auto* notes = new QPlainTextEdit(this);
     notes->setObjectName(QStringLiteral("Text27"));
+    notes->setAccessibleName(QStringLiteral("版本更新说明"));  // no label names it
     notes->setReadOnly(true);
     notes->setFocusPolicy(Qt::NoFocus);
     notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -81,10 +83,7 @@ AboutPage::AboutPage(QWidget* parent) : PageFrame(7, parent)
     notice->setFixedSize(15, 15);  // 225 × 225 twips
     notice->setBackgroundColour(colours::kOrange);
     notice->setToolTip(QStringLiteral("版权说明"));
-    connect(notice, &DcButton::clicked, this, [this] {
-        Form10 box(window());
-        box.exec();
-    });
+    connect(notice, &DcButton::clicked, this, [this] { OpenModal(new Form10(window())); });
     layout->addWidget(notice, 0, 1, Qt::AlignLeft | Qt::AlignTop);
 
     auto* thanks = new QVBoxLayout();

@@ -1,3 +1,5 @@
+// The main window's 关于 page.
+
 #pragma once
 
 #include "gui/widgets/PageFrame.h"

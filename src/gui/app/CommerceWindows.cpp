@@ -6,21 +6,12 @@
 #include "gui/app/SecondaryWindows.h"
 #include "gui/commerce/Form19.h"
 #include "gui/lookup/Form5.h"
-#include "gui/pets/PetPage.h"
-#include "gui/widgets/DcButton.h"
-#include "gui/widgets/ModalGuard.h"
 
 namespace zicalc {
 
 CommerceWindows::CommerceWindows(QWidget* mainWindow, SecondaryWindows* windows)
     : QObject(mainWindow), main_(mainWindow), windows_(windows)
 {
-    if (auto* pets = mainWindow->findChild<PetPage*>()) {
-        connect(pets, &PetPage::hpTableRequested, this, &CommerceWindows::openHpTable);
-    }
-    if (auto* b = mainWindow->findChild<DcButton*>(QStringLiteral("dcButton2"))) {
-        connect(b, &DcButton::clickedIndex, this, &CommerceWindows::openCommerce);
-    }
 }
 
 void CommerceWindows::openHpTable()
@@ -53,20 +44,14 @@ void CommerceWindows::openHpTableOver(QWidget* shop)
     if (QWidget* earlier = windows_->find(QStringLiteral("Form5"))) {
         earlier->close();
     }
-    // On the heap and watched: closing the program from the tray while the table is up takes the
-    // shop, and the table with it, down inside exec().
-    const QPointer<QWidget> owner(shop);
-    QPointer<Form5> table = new Form5(shop);
-    KeepModalInReach(table);
-    table->exec();
-    delete table.data();
-    if (owner.isNull()) {
-        return;
-    }
-    QWidget* back = commerceWindowOpen() ? owner.data() : main_;
-    back->showNormal();
-    back->raise();
-    back->activateWindow();
+    // Closing the program from the tray while the table is up takes the shop down with it:
+    // then nothing comes back.
+    windows_->openModal(new Form5(shop), [this, owner = QPointer<QWidget>(shop)]() -> QWidget* {
+        if (owner.isNull()) {
+            return nullptr;
+        }
+        return commerceWindowOpen() ? owner.data() : main_;
+    });
 }
 
 }  // namespace zicalc

@@ -16,8 +16,8 @@ class CommerceWindows final : public QObject {
     Q_DISABLE_COPY_MOVE(CommerceWindows)
 
 public:
-    // Wires Button14 and dcButton2 of `mainWindow`. Created as the main window loads, which is
-    // when CommerceWindowOpen starts out false.
+    // Created as the main window loads, which is when CommerceWindowOpen starts out false; the
+    // main window connects Button14 and dcButton2 to the openers below.
     CommerceWindows(QWidget* mainWindow, SecondaryWindows* windows);
 
     bool commerceWindowOpen() const { return shop_ != nullptr; }

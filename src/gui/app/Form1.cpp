@@ -31,14 +31,18 @@
 #include "gui/exam/Form8.h"
 #include "gui/exam/MockExamButtons.h"
 #include "gui/exam/QuestionEditPage.h"
+#include "gui/lookup/Form11.h"
+#include "gui/lookup/Form18.h"
+#include "gui/lookup/Form6.h"
+#include "gui/lookup/Form7.h"
 #include "gui/pets/PetPage.h"
 #include "gui/widgets/AccessibleNames.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/MessageBox.h"
 #include "gui/widgets/ModalGuard.h"
 #include "gui/widgets/PageFrame.h"
 #include "gui/widgets/QtBridge.h"
-#include "gui/widgets/Warning.h"
 
 static void InitResources()
 {
@@ -154,11 +158,13 @@ void Form1::ensurePagesBuilt()
     frame1_->removeEventFilter(this);
     pages_[1] = new GuildPage(frame1_);
     pages_[2] = new TaskPage(frame1_);
-    pages_[3] = new PetPage(frame1_);
+    auto* pets = new PetPage(frame1_);
+    pages_[3] = pets;
     pages_[4] = new PageFrame(4, frame1_);
     exam_ = new ExamPages(frame1_, this);
     pages_[kExamCategory] = exam_->browserPage();
-    pages_[6] = new OtherPage(frame1_);
+    auto* other = new OtherPage(frame1_);
+    pages_[6] = other;
     pages_[7] = new AboutPage(frame1_);
     auto* examPage = new ExamPage(exam_->bank(), frame1_);
     pages_[kMockExamPage] = examPage;
@@ -172,12 +178,25 @@ void Form1::ensurePagesBuilt()
         stack_->addWidget(pages_[i], 0, 0);
     }
 
+    // The reference cards: Form7 and Form6 come up before the main window goes; Form11 and
+    // Form18 replace it the other way round.
+    connect(other, &OtherPage::attributeListRequested, this,
+            [this] { windows_->open<Form7>(OpenOrder::ShowThenHideMain); });
+    connect(other, &OtherPage::officialPostsRequested, this,
+            [this] { windows_->open<Form6>(OpenOrder::ShowThenHideMain); });
+    connect(other, &OtherPage::furnitureRecipesRequested, this,
+            [this] { windows_->open<Form11>(OpenOrder::HideMainThenShow); });
+    connect(other, &OtherPage::storylineRequested, this,
+            [this] { windows_->open<Form18>(OpenOrder::HideMainThenShow); });
     // 跑商辅助: the trade-run clock in place of the main window, on the desktop's own time.
-    connect(pages_[6]->findChild<DcButton*>(QStringLiteral("dcButton5")), &DcButton::clicked, this, [this] {
+    connect(other, &OtherPage::tradeClockRequested, this, [this] {
         static const SystemClock clock{};
         windows_->open<Form20>(OpenOrder::HideMainThenShow, clock);
     });
-    new CommerceWindows(this, windows_);  // Button14 and dcButton2: the HP table and the shop
+    // Button14 and dcButton2: the HP table and the shop, which also keep the flag the shop needs.
+    auto* commerce = new CommerceWindows(this, windows_);
+    connect(pets, &PetPage::hpTableRequested, commerce, &CommerceWindows::openHpTable);
+    connect(other, &OtherPage::commerceRequested, commerce, &CommerceWindows::openCommerce);
     WirePetSimulator(*this);
     // The new pages' fields get their labels' names, as every window's do when it is shown.
     NameControlsFromLabels(this);
@@ -239,7 +258,7 @@ void Form1::onCategory(int index)
     pages_[from]->setVisible(false);
     currentCategory_ = static_cast<std::int16_t>(to);
     if (d.loadBank) {
-        exam_->LoadBank();
+        exam_->loadBank();
     }
     if (const char16_t* name = kFirstField[to]) {
         if (auto* field = pages_[to]->findChild<QWidget*>(QString::fromUtf16(name))) {
@@ -289,7 +308,8 @@ void Form1::closeEvent(QCloseEvent* event)
     static constexpr std::array<const char*, 10> kOrder{"Form18", "Form11", "Form10", "Form9", "Form8",
                                                         "Form7",  "Form6",  "Form5",  "Form4", "Form2"};
     windows_->closeAll(kOrder);
-    // Modal boxes are not secondary windows of the lifecycle; they go in the same order.
+    // The message boxes (the warning box among them) are not windows of the lifecycle; they go in
+    // the same order.
     const auto windows = QApplication::topLevelWidgets();
     for (const char* name : kOrder) {
         for (QWidget* w : windows) {

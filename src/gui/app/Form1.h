@@ -1,3 +1,5 @@
+// The main window: the category buttons over the calculators' pages, the tray and the closing order.
+
 #pragma once
 
 #include <QPointer>

@@ -1,3 +1,5 @@
+// The notice window (版权说明) behind the small orange button of the 关于 page.
+
 #pragma once
 
 #include <QDialog>

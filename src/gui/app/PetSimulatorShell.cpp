@@ -1,6 +1,7 @@
 #include "gui/app/PetSimulatorShell.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 
 #include "gui/app/Form1.h"
@@ -13,10 +14,31 @@ namespace zicalc {
 
 namespace {
 
+// Takes the simulator's icon away whenever the simulator is back on screen, however it came back.
+class IconGoesWhenShown final : public QObject {
+public:
+    IconGoesWhenShown(QWidget* window, TrayIcon* tray) : QObject(tray), tray_(tray)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            tray_->hide();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TrayIcon* tray_;
+};
+
 // The simulator's own icon menu "显示计算器": 计算器, 召唤兽加点, -, 关闭.
 void GiveTrayIcon(Form4* form4, Form1* main)
 {
     auto* tray = new TrayIcon(form4, QStringLiteral("menu_show"), QStringLiteral("显示计算器"));
+    new IconGoesWhenShown(form4, tray);
     QObject::connect(tray, &TrayIcon::activated, tray, &TrayIcon::restore);
     // The main window comes back; the simulator stays hidden, its icon goes.
     QObject::connect(tray->addItem(QStringLiteral("Menu_count"), QStringLiteral("计算器")), &QAction::triggered, tray,
@@ -39,17 +61,10 @@ void GiveTrayIcon(Form4* form4, Form1* main)
 
 void OpenPetSimulator(Form1& main)
 {
-    if (auto* open = qobject_cast<Form4*>(main.windows()->find(QStringLiteral("Form4")))) {
-        if (auto* tray = open->findChild<TrayIcon*>()) {
-            tray->restore();
-        } else {
-            open->showNormal();
-        }
-        main.hide();
-        return;
+    const auto [form4, fresh] = main.windows()->bringBackOrOpen<Form4>(OpenOrder::ShowThenHideMain);
+    if (fresh) {
+        GiveTrayIcon(form4, &main);
     }
-    auto* form4 = main.windows()->open<Form4>(OpenOrder::ShowThenHideMain);
-    GiveTrayIcon(form4, &main);
 }
 
 void WirePetSimulator(Form1& main)

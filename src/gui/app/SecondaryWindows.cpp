@@ -1,11 +1,24 @@
 #include "gui/app/SecondaryWindows.h"
 
+#include <QDialog>
 #include <QWidget>
 #include <vector>
 
+#include "gui/widgets/ModalGuard.h"
+
 namespace zicalc {
 
-SecondaryWindows::SecondaryWindows(QWidget* mainWindow) : QObject(mainWindow), main_(mainWindow) {}
+SecondaryWindows::SecondaryWindows(QWidget* mainWindow) : QObject(mainWindow), main_(mainWindow)
+{
+    previousLifecycle_ = SetModalLifecycle([self = QPointer<SecondaryWindows>(this)](QDialog* dialog) {
+        return self.isNull() ? RunModal(dialog) : self->openModal(dialog);
+    });
+}
+
+SecondaryWindows::~SecondaryWindows()
+{
+    SetModalLifecycle(std::move(previousLifecycle_));
+}
 
 void SecondaryWindows::prune()
 {
@@ -43,6 +56,37 @@ void SecondaryWindows::open(QWidget* window, OpenOrder order, std::function<QWid
     if (order == OpenOrder::ShowThenHideMain) {
         main_->hide();
     }
+}
+
+void SecondaryWindows::bringBack(QWidget* window, OpenOrder order)
+{
+    if (order == OpenOrder::HideMainThenShow) {
+        main_->hide();
+    }
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+    if (order == OpenOrder::ShowThenHideMain) {
+        main_->hide();
+    }
+}
+
+int SecondaryWindows::openModal(QDialog* dialog, std::function<QWidget*()> returnTo)
+{
+    open_.emplace_back(dialog);
+    const QPointer<SecondaryWindows> self(this);
+    const int result = RunModal(dialog);
+    if (self.isNull()) {
+        return result;  // the program went while the window was up
+    }
+    prune();
+    if (QWidget* back = returnTo ? returnTo() : nullptr) {
+        back->showNormal();
+        back->raise();
+        back->activateWindow();
+    }
+    return result;
 }
 
 QWidget* SecondaryWindows::find(const QString& objectName) const

@@ -1,3 +1,5 @@
+// The 帮派 page's auxiliary skill frame.
+
 #pragma once
 
 #include <QGroupBox>

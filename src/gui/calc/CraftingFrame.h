@@ -1,3 +1,5 @@
+// The 其它 page's crafting proficiency frame.
+
 #pragma once
 
 #include <QGroupBox>

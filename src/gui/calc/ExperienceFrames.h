@@ -1,3 +1,5 @@
+// The 角色 page's two experience calculator frames.
+
 #pragma once
 
 #include <QWidget>

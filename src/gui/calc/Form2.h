@@ -1,3 +1,5 @@
+// The school skills' detail window: seven skills, each over its own level range, totalled.
+
 #pragma once
 
 #include <QDialog>

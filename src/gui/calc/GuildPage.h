@@ -1,3 +1,5 @@
+// The main window's 帮派 page.
+
 #pragma once
 
 #include "gui/widgets/PageFrame.h"

@@ -1,3 +1,5 @@
+// The 帮派 page's guild maintenance frame.
+
 #pragma once
 
 #include <QGroupBox>

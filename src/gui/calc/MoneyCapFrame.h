@@ -1,3 +1,5 @@
+// The 角色 page's money carrying cap frame.
+
 #pragma once
 
 #include <QGroupBox>

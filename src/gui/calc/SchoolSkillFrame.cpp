@@ -8,6 +8,7 @@
 #include "gui/calc/Form2.h"
 #include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/DcButton.h"
+#include "gui/widgets/ModalGuard.h"
 #include "gui/widgets/NumericField.h"
 #include "gui/widgets/QtBridge.h"
 #include "gui/widgets/Widgets.h"
@@ -65,8 +66,7 @@ void SchoolSkillFrame::onButton3(int index)
 {
     if (index == kDetail) {
         // Always a fresh window with its defaults; the main window waits while it is open.
-        Form2 detail(window());
-        detail.exec();
+        OpenModal(new Form2(window()));
         return;
     }
     if (index == kReset) {

@@ -1,3 +1,5 @@
+// The 角色 page's school skill cost frame.
+
 #pragma once
 
 #include <QGroupBox>

@@ -1,3 +1,5 @@
+// The 任务 page's monster-sealing task frame.
+
 #pragma once
 
 #include <QWidget>

@@ -1,3 +1,5 @@
+// The 任务 page's guild, school and chain task frames.
+
 #pragma once
 
 #include <QWidget>

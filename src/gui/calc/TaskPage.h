@@ -1,3 +1,5 @@
+// The main window's 任务 page.
+
 #pragma once
 
 #include "gui/widgets/PageFrame.h"

@@ -18,8 +18,8 @@
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/MessageBox.h"
+#include "gui/widgets/ModalGuard.h"
 #include "gui/widgets/QtBridge.h"
-#include "gui/widgets/Warning.h"
 
 namespace zicalc {
 
@@ -263,14 +263,10 @@ void Form20::showEvent(QShowEvent* event)
     // title bar stays on the screen.
     QTimer::singleShot(50, this, &Form20::PlaceTopRight);
     // The load's reminder comes once the clock is on the screen, above it.
-    if (loadNotice_) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                const auto notice = std::exchange(loadNotice_, std::nullopt);
-                Notify(notice);
-            },
-            Qt::QueuedConnection);
+    if (const auto notice = std::exchange(loadNotice_, std::nullopt)) {
+        ShowBoxLater(this, notice->kind == ClockNotice::Kind::Warning
+                               ? Message{Message::Kind::Warning, {}, notice->text}
+                               : Message{Message::Kind::Titled, notice->title, notice->text});
     }
 }
 
@@ -286,18 +282,17 @@ void Form20::OpenAdjustment()
     if (!model_.CanAdjust()) {
         return;
     }
-    Form21 adjust(std::filesystem::path(kSettingFileName), this);
-    connect(&adjust, &Form21::adjusted, this, [this] {
+    auto* adjust = new Form21(std::filesystem::path(kSettingFileName), this);
+    connect(adjust, &Form21::adjusted, this, [this] {
         model_.EnableStart();
         Render();
     });
-    adjust.exec();
+    OpenModal(adjust);
 }
 
 void Form20::OpenHelp()
 {
-    Form22 help(this);
-    help.exec();
+    OpenModal(new Form22(this));
 }
 
 }  // namespace zicalc

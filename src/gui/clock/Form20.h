@@ -1,3 +1,5 @@
+// The trade-run clock window: the game's 时辰 on a dial and the next trade period.
+
 #pragma once
 
 #include <QTimer>

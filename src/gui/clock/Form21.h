@@ -1,3 +1,5 @@
+// The trade-run clock's time adjustment window (手动调时).
+
 #pragma once
 
 #include <QDialog>

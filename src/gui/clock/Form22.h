@@ -1,3 +1,5 @@
+// The trade-run clock's help window.
+
 #pragma once
 
 #include <QDialog>

@@ -1,3 +1,5 @@
+// The pet shop's budget window (商会系统).
+
 #pragma once
 
 #include <QWidget>

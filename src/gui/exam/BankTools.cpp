@@ -6,6 +6,7 @@
 #include "gui/exam/ExamPages.h"
 #include "gui/exam/Form23.h"
 #include "gui/widgets/DcButton.h"
+#include "gui/widgets/ModalGuard.h"
 
 namespace zicalc {
 
@@ -38,9 +39,9 @@ BankTools::BankTools(ExamPages& pages, const Clock* clock, QObject* parent)
         // The shown search is run again the other way; a category list stays as it is.
         if (!model.searchText().empty()) {
             model.SetSearchText(std::string(model.searchText()));
-            pages_.browserPage()->Render();
+            pages_.browserPage()->render();
         }
-        pages_.browserPage()->FocusSearch();
+        pages_.browserPage()->focusSearch();
     });
 
     auto* button = new DcButton(QStringLiteral("Button17(5)"), QStringLiteral("题库备份"), 5, browser);
@@ -53,18 +54,18 @@ BankTools::~BankTools() = default;
 void BankTools::openBackupWindow()
 {
     pages_.browser().ForgetSelection();
-    Form23 window(pages_.store().path(), *backups_, pages_.browserPage()->window());
-    connect(&window, &Form23::bankChanged, this, &BankTools::reloadBank);
-    window.exec();
-    pages_.browserPage()->FocusSearch();
+    auto* window = new Form23(pages_.store().path(), *backups_, pages_.browserPage()->window());
+    connect(window, &Form23::bankChanged, this, &BankTools::reloadBank);
+    OpenModal(window);
+    pages_.browserPage()->focusSearch();
 }
 
 void BankTools::reloadBank()
 {
     // The file was replaced whole: read it again and start the browser afresh.
-    pages_.LoadBank();
+    pages_.loadBank();
     pages_.browser().Reset();
-    pages_.browserPage()->Render();
+    pages_.browserPage()->render();
 }
 
 }  // namespace zicalc

@@ -1,4 +1,5 @@
 #include "gui/exam/BrowserPage.h"
+#include "core/exam/ExamControls.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -38,7 +39,7 @@ QVariant QuestionListModel::data(const QModelIndex& index, int role) const
     return ToQ(browser_.ViewLine(static_cast<std::size_t>(index.row())));
 }
 
-void QuestionListModel::Refresh()
+void QuestionListModel::refresh()
 {
     if (generation_ == browser_.listGeneration()) {
         return;
@@ -61,7 +62,7 @@ BrowserPage::BrowserPage(QuestionBrowser& browser, QWidget* parent)
     label7->setObjectName(QStringLiteral("Label7"));
     searchRow->addWidget(label7);
     text17_ = new QLineEdit(this);
-    text17_->setObjectName(QStringLiteral("Text17"));
+    text17_->setObjectName(ToQ(exam::kSearchField));
     text17_->installEventFilter(this);
     searchRow->addWidget(text17_, 1);
     searchRow_ = searchRow;
@@ -101,11 +102,9 @@ BrowserPage::BrowserPage(QuestionBrowser& browser, QWidget* parent)
 
     auto* frame11 = MakeFrame(QStringLiteral("Frame11"), QString(), this);
     auto* answerBox = new QVBoxLayout(frame11);
-    shownLine_ = new QPlainTextEdit(frame11);
-    shownLine_->setObjectName(QStringLiteral("Text19(0)"));
-    shownLine_->setReadOnly(true);
-    shownLine_->setFocusPolicy(Qt::NoFocus);
-    shownLine_->setFixedHeight(shownLine_->fontMetrics().lineSpacing() * 4 + 12);
+    // The search field keeps the focus while the player reads the results.
+    shownLine_ = MakeResultField(QStringLiteral("Text19(0)"), frame11, Lines{4});
+    shownLine_->setAccessibleName(QStringLiteral("所选题目"));
     SetTextColour(shownLine_, colours::kBlue);
     answerBox->addWidget(shownLine_);
     auto* answerRow = new QHBoxLayout();
@@ -121,11 +120,8 @@ BrowserPage::BrowserPage(QuestionBrowser& browser, QWidget* parent)
     caption->setFixedWidth(caption->fontMetrics().horizontalAdvance(caption->text()) + 8);
     SetTextColour(caption, colours::kMagenta);
     answerRow->addWidget(caption);
-    answer_ = new QLineEdit(frame11);
-    answer_->setObjectName(QStringLiteral("Text19(1)"));
+    answer_ = MakeResultField(QStringLiteral("Text19(1)"), frame11, 0, ResultFocus::Never);
     answer_->setAccessibleName(QStringLiteral("答案"));
-    answer_->setReadOnly(true);
-    answer_->setFocusPolicy(Qt::NoFocus);
     SetTextColour(answer_, colours::kRed);
     answerRow->addWidget(answer_, 1);
     answerBox->addLayout(answerRow);
@@ -141,8 +137,8 @@ BrowserPage::BrowserPage(QuestionBrowser& browser, QWidget* parent)
         connect(b, &DcButton::clickedIndex, this, [this](int index) {
             if (index == 0) {
                 browser_.Reset();
-                Render();
-                FocusSearch();
+                render();
+                focusSearch();
             } else if (index == 1) {
                 emit addRequested();
             } else if (browser_.questionSelected()) {
@@ -161,19 +157,19 @@ BrowserPage::BrowserPage(QuestionBrowser& browser, QWidget* parent)
             return;
         }
         browser_.SetSearchText(ToStd(text));
-        Render();
+        render();
     });
     connect(list2_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { onLine(index); });
     connect(list2_, &QListView::clicked, this, &BrowserPage::onLine);
-    Render();
+    render();
 }
 
 void BrowserPage::onCategory(int option)
 {
     browser_.ClickCategory(option);
-    Render();
-    FocusSearch();
+    render();
+    focusSearch();
 }
 
 void BrowserPage::onLine(const QModelIndex& index)
@@ -182,17 +178,17 @@ void BrowserPage::onLine(const QModelIndex& index)
         return;
     }
     browser_.SelectLine(static_cast<std::size_t>(index.row()));
-    Render();
+    render();
 }
 
-void BrowserPage::Render()
+void BrowserPage::render()
 {
     rendering_ = true;
     const QString search = ToQ(browser_.searchText());
     if (text17_->text() != search) {
         text17_->setText(search);
     }
-    model_->Refresh();
+    model_->refresh();
     if (!browser_.questionSelected()) {
         list2_->selectionModel()->clear();
     }
@@ -230,7 +226,7 @@ void BrowserPage::addSearchOption(QWidget* option)
     searchRow_->addWidget(option);
 }
 
-void BrowserPage::FocusSearch()
+void BrowserPage::focusSearch()
 {
     text17_->setFocus(Qt::OtherFocusReason);
 }

@@ -1,3 +1,5 @@
+// The main window's 科举 page: the question bank browser.
+
 #pragma once
 
 #include <QAbstractListModel>
@@ -27,7 +29,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     // Called after each change of the browser; rebuilds the rows when the list was rebuilt.
-    void Refresh();
+    void refresh();
 
 private:
     const QuestionBrowser& browser_;
@@ -45,9 +47,9 @@ public:
     BrowserPage(QuestionBrowser& browser, QWidget* parent = nullptr);
 
     // Shows the browser's state whole (after every operation, also those run from elsewhere).
-    void Render();
+    void render();
     // Focus to the search field.
-    void FocusSearch();
+    void focusSearch();
     // Adds a button at the end of the row of command buttons (the exam's "考试" and "迷你").
     void addCommandButton(QWidget* button);
     // Adds a control after the search field (the pinyin check box).

@@ -10,10 +10,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/exam/ExamControls.h"
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/ClickableLabel.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/QtBridge.h"
-#include "gui/widgets/Warning.h"
 #include "gui/widgets/Widgets.h"
 
 namespace zicalc {
@@ -88,13 +89,9 @@ void ExamPage::build()
 
     auto* middle = new QHBoxLayout();
     auto* left = new QVBoxLayout();
-    text20_ = new QPlainTextEdit(this);
-    text20_->setObjectName(QStringLiteral("Text20"));
+    text20_ = MakeResultField(QStringLiteral("Text20"), this, Lines{5}, ResultFocus::OnClick);
     text20_->setAccessibleName(QStringLiteral("考题"));
-    text20_->setReadOnly(true);
-    text20_->setFocusPolicy(Qt::ClickFocus);
     SetTextColour(text20_, colours::kBlue);
-    text20_->setFixedHeight(text20_->fontMetrics().lineSpacing() * 5 + 12);
     left->addWidget(text20_);
 
     auto* frame12 = new QFrame(this);
@@ -192,7 +189,7 @@ void ExamPage::build()
     auto* buttons = new QHBoxLayout();
     static constexpr std::array<const char16_t*, 3> kControlCaptions{u"开始", u"停止", u"放弃"};
     for (int i = 0; i < 4; ++i) {
-        auto* b = new DcButton(QStringLiteral("Button19(%1)").arg(i), QString(), i, this);
+        auto* b = new DcButton(ToQ(exam::kActionButtons[static_cast<std::size_t>(i)]), QString(), i, this);
         actions_[static_cast<std::size_t>(i)] = b;
         buttons->addWidget(b);
     }
@@ -202,7 +199,7 @@ void ExamPage::build()
     connect(actions_[3], &DcButton::clickedIndex, this, [this] { act(exam_.UseGhostToken()); });
     buttons->addSpacing(12);
     for (int i = 0; i < 3; ++i) {
-        auto* b = new DcButton(QStringLiteral("Button18(%1)").arg(i),
+        auto* b = new DcButton(ToQ(exam::kControlButtons[static_cast<std::size_t>(i)]),
                                QString::fromUtf16(kControlCaptions[static_cast<std::size_t>(i)]), i, this);
         controls_[static_cast<std::size_t>(i)] = b;
         buttons->addWidget(b);
@@ -244,13 +241,9 @@ void ExamPage::build()
 
 bool ExamPage::enter()
 {
-    const ExamOutcome out = exam_.Enter();
-    render();
-    if (out.warning) {
-        ShowWarning(ToQ(*out.warning));
-        return false;
-    }
-    return true;
+    const Outcome out = exam_.Enter();
+    ApplyOutcome(out, this, [this] { render(); });
+    return !out.message();
 }
 
 void ExamPage::focusStart()
@@ -274,29 +267,9 @@ void ExamPage::choose(int slot)
     render();
 }
 
-void ExamPage::act(const ExamOutcome& outcome)
+void ExamPage::act(const Outcome& outcome)
 {
-    render();
-    if (outcome.warning) {
-        ShowWarning(ToQ(*outcome.warning));
-    }
-    QWidget* target = nullptr;
-    switch (outcome.focus) {
-        case ExamFocus::Unchanged:
-            break;
-        case ExamFocus::Start:
-            target = controls_[0];
-            break;
-        case ExamFocus::Stop:
-            target = controls_[1];
-            break;
-        case ExamFocus::Answer:
-            target = actions_[0];
-            break;
-    }
-    if (target != nullptr) {
-        target->setFocus(Qt::OtherFocusReason);
-    }
+    ApplyOutcome(outcome, this, [this] { render(); });
 }
 
 void ExamPage::render()

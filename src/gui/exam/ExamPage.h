@@ -1,3 +1,5 @@
+// The main window's mock exam page.
+
 #pragma once
 
 #include <array>
@@ -52,7 +54,7 @@ signals:
 private:
     ExamPage(const QuestionBank& bank, std::unique_ptr<UniformRandom> own, UniformRandom* random, QWidget* parent);
     void build();
-    void act(const ExamOutcome& outcome);
+    void act(const Outcome& outcome);
     void render();
     void choose(int slot);
 

@@ -6,9 +6,9 @@
 
 #include "gui/exam/BrowserPage.h"
 #include "gui/exam/QuestionEditPage.h"
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/MessageBox.h"
 #include "gui/widgets/QtBridge.h"
-#include "gui/widgets/Warning.h"
 
 namespace zicalc {
 
@@ -28,7 +28,7 @@ ExamPages::ExamPages(QWidget* pageParent, QObject* parent)
 
 ExamPages::~ExamPages() = default;
 
-void ExamPages::LoadBank()
+void ExamPages::loadBank()
 {
     // A bank of tens of thousands of questions takes a moment: the cursor says so rather than a
     // window that looks frozen.
@@ -65,64 +65,52 @@ void ExamPages::openAddPage()
             return;
         }
     }
-    browser_.ForgetSelection();
-    addPage_->setVisible(true);
-    browserPage_->setVisible(false);
-    addModel_.Open(bank_);
-    renderAdd();
-    addPage_->SetPreview(QString());
-    addPage_->Focus(EditFocus::Category);
+    apply(OpenAddPage(addModel_, bank_, browser_), [this] {
+        renderAdd();
+        addPage_->setPreview(QString());
+    });
 }
 
 void ExamPages::openModifyPage()
 {
-    if (!browser_.questionSelected() || browser_.selectedIndex() >= bank_.Count()) {
-        return;
+    if (const std::optional<Outcome> out = OpenModifyPage(modifyModel_, bank_, browser_)) {
+        apply(*out, [this] {
+            renderModify();
+            modifyPage_->setPreview(ToQ(modifyModel_.fields()[0]));
+        });
     }
-    modifyModel_.Open(bank_, browser_.selectedIndex());
-    modifyPage_->setVisible(true);
-    browserPage_->setVisible(false);
-    renderModify();
-    modifyPage_->SetPreview(ToQ(modifyModel_.fields()[0]));
-    modifyPage_->Focus(EditFocus::FirstField);
 }
 
 void ExamPages::renderAdd()
 {
-    addPage_->Render(addModel_.category(), addModel_.idText(), addModel_.fields(), addModel_.status());
+    addPage_->render(addModel_.category(), addModel_.idText(), addModel_.fields(), addModel_.status());
 }
 
 void ExamPages::renderModify()
 {
-    modifyPage_->Render(modifyModel_.category(), modifyModel_.idText(), modifyModel_.fields(), modifyModel_.status());
+    modifyPage_->render(modifyModel_.category(), modifyModel_.idText(), modifyModel_.fields(), modifyModel_.status());
 }
 
-void ExamPages::backToBrowser(QWidget* page)
+void ExamPages::apply(const Outcome& outcome, const std::function<void()>& render)
 {
-    browser_.Reset();
-    browserPage_->Render();
-    browserPage_->setVisible(true);
-    page->setVisible(false);
-    browserPage_->FocusSearch();
+    // The pages are siblings: their controls and the page frames themselves are found from the
+    // frame that holds them.
+    ApplyOutcome(outcome, browserPage_->parentWidget(), [this, &outcome, &render] {
+        if (ShowsBrowser(outcome)) {
+            browserPage_->render();
+        }
+        render();
+    });
 }
 
 void ExamPages::onAddButton(int index)
 {
-    if (index == 2) {  // 退出
-        backToBrowser(addPage_);
-        return;
-    }
     addModel_.SetCategory(addPage_->category());
     const QuestionFields typed = addPage_->fields();
     for (std::size_t i = 0; i < typed.size(); ++i) {
         addModel_.SetField(i, typed[i]);
     }
-    const EditOutcome out = index == 0 ? addModel_.Add(store_) : addModel_.Clear();
-    renderAdd();
-    addPage_->Focus(out.focus);
-    if (out.warning) {
-        ShowWarning(ToQ(*out.warning));
-    }
+    apply(PressAddButton(addModel_, index, store_, browser_), [this] { renderAdd(); });
 }
 
 void ExamPages::onModifyButton(int index)
@@ -132,30 +120,7 @@ void ExamPages::onModifyButton(int index)
     for (std::size_t i = 0; i < typed.size(); ++i) {
         modifyModel_.SetField(i, typed[i]);
     }
-    EditOutcome out;
-    switch (index) {
-        case 0:
-            out = modifyModel_.Modify(store_);
-            break;
-        case 1:
-            out = modifyModel_.Delete(store_);
-            break;
-        case 2:
-            out = modifyModel_.Exit();
-            break;
-        default:
-            out = modifyModel_.Cancel();
-            break;
-    }
-    if (out.backToBrowser) {
-        backToBrowser(modifyPage_);
-    } else {
-        renderModify();
-        modifyPage_->Focus(out.focus);
-    }
-    if (out.warning) {
-        ShowWarning(ToQ(*out.warning));
-    }
+    apply(PressModifyButton(modifyModel_, index, store_, browser_), [this] { renderModify(); });
 }
 
 }  // namespace zicalc

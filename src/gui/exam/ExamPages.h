@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "core/exam/QuestionBank.h"
@@ -16,7 +17,7 @@ class QuestionEditPage;
 
 // The question bank of the 科举 category: the one bank of the process, its file, and the pages that
 // work on it — the browser Frame2(5), the add page Frame2(9) and the modify page Frame2(10). The
-// main window places the pages and calls LoadBank() on the first switch to 科举; the pages switch
+// main window places the pages and calls loadBank() on the first switch to 科举; the pages switch
 // among themselves by showing one and hiding the other.
 class ExamPages final : public QObject {
     Q_OBJECT
@@ -38,7 +39,7 @@ public:
     QuestionStore& store() { return store_; }
 
     // LoadQuestionBank, with what the player should be told about the file in the warning box.
-    void LoadBank();
+    void loadBank();
 
 private:
     void openAddPage();
@@ -47,8 +48,9 @@ private:
     void onModifyButton(int index);
     void renderAdd();
     void renderModify();
-    // Back to the browser from `page`: reset, show the browser, focus the search field.
-    void backToBrowser(QWidget* page);
+    // Applies an outcome of the pages; `render` draws the page it concerns (the browser is drawn
+    // too when it comes back).
+    void apply(const Outcome& outcome, const std::function<void()>& render);
 
     QuestionBank bank_;
     QuestionStore store_;

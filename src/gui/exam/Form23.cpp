@@ -19,7 +19,6 @@
 #include "gui/widgets/MessageBox.h"
 #include "gui/widgets/ModalGuard.h"
 #include "gui/widgets/QtBridge.h"
-#include "gui/widgets/Warning.h"
 #include "gui/widgets/Widgets.h"
 
 namespace zicalc {
@@ -30,14 +29,10 @@ bool ConfirmBox(QWidget* parent, const QString& text)
 }
 
 Form23::Form23(std::filesystem::path bankPath, BankBackups& backups, QWidget* parent)
-    : QDialog(parent),
-      bankPath_(std::move(bankPath)),
-      backups_(backups),
-      chooseFile_([](QWidget* p) {
+    : QDialog(parent), bankPath_(std::move(bankPath)), backups_(backups), chooseFile_([](QWidget* p) {
           return QFileDialog::getOpenFileName(p, QStringLiteral("选择要合并的题库"), QString(),
                                               QStringLiteral("题库 (*.dat);;所有文件 (*)"));
-      }),
-      confirm_(&ConfirmBox)
+      })
 {
     setObjectName(QStringLiteral("Form23"));
     setWindowTitle(QStringLiteral("题库备份与合并"));
@@ -123,7 +118,7 @@ void Form23::restoreSelected()
     const QString question = QStringLiteral("用%1的备份（%2道题）恢复题库吗？现在的题库会先备份。")
                                  .arg(ToQ(chosen.TimeText()))
                                  .arg(BackupQuestionCount(chosen.path));
-    if (!confirm_(this, question)) {
+    if (!ConfirmBox(this, question)) {
         return;
     }
     const BankEditResult result = RestoreBankBackup(bankPath_, backups_, chosen);
@@ -201,7 +196,7 @@ void Form23::confirmMerge()
     const QString question = QStringLiteral("合并吗？将新增%1道题，%2道冲突的题改用对方的答案；现在的题库会先备份。")
                                  .arg(preview_->added.size())
                                  .arg(taken);
-    if (!confirm_(this, question)) {
+    if (!ConfirmBox(this, question)) {
         return;
     }
     const BankEditResult result = ApplyMerge(bankPath_, backups_, *preview_, takeTheirs);

@@ -1,3 +1,5 @@
+// The question bank's backup and merge window (题库备份与合并).
+
 #pragma once
 
 #include <QDialog>
@@ -34,10 +36,6 @@ public:
     using FileChooser = std::function<QString(QWidget* parent)>;
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
-    // How a step is confirmed (a box with 确定 and 取消; tests answer it themselves).
-    using Confirmer = std::function<bool(QWidget* parent, const QString& text)>;
-    void setConfirmer(Confirmer confirmer) { confirm_ = std::move(confirmer); }
-
 signals:
     void bankChanged();
 
@@ -53,7 +51,6 @@ private:
     std::vector<BankBackup> listed_;
     std::optional<MergePreview> preview_;
     FileChooser chooseFile_;
-    Confirmer confirm_;
 
     QListWidget* list1_;
     DcButton* restore_;
@@ -63,7 +60,7 @@ private:
     DcButton* mergeConfirm_;
 };
 
-// The confirmation box Form23 uses by default: "确定" (Button1) and "取消" (Button2).
+// The confirmation box Form23 asks its questions in: "确定" (Button1) and "取消" (Button2).
 bool ConfirmBox(QWidget* parent, const QString& text);
 
 }  // namespace zicalc

@@ -15,27 +15,11 @@
 #include "gui/exam/BankTools.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/MessageBox.h"
 #include "gui/widgets/QtBridge.h"
-#include "gui/widgets/Warning.h"
 #include "gui/widgets/Widgets.h"
 
 namespace zicalc {
-
-namespace {
-
-QPlainTextEdit* ResultBox(const QString& name, Rgb colour, int lines, QWidget* parent)
-{
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    // The search field keeps the focus; a click here hands it back.
-    box->setFocusPolicy(Qt::NoFocus);
-    SetTextColour(box, colour);
-    box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 10);
-    return box;
-}
-
-}  // namespace
 
 Form8::Form8(const std::filesystem::path& bankFile, QWidget* parent) : QWidget(parent)
 {
@@ -79,12 +63,17 @@ Form8::Form8(const std::filesystem::path& bankFile, QWidget* parent) : QWidget(p
     top->addWidget(corner);
     layout->addWidget(frame1);
 
-    text2_ = ResultBox(QStringLiteral("Text2"), colours::kBlue, 3, this);
+    // The search field keeps the focus while the player reads the results.
+    text2_ = MakeResultField(QStringLiteral("Text2"), this, Lines{3});
+    SetTextColour(text2_, colours::kBlue);
+    text2_->setAccessibleName(QStringLiteral("题目"));
     layout->addWidget(text2_);
 
     auto* bottom = new QHBoxLayout();
     bottom->setSpacing(3);
-    text3_ = ResultBox(QStringLiteral("Text3"), colours::kRed, 2, this);
+    text3_ = MakeResultField(QStringLiteral("Text3"), this, Lines{2});
+    SetTextColour(text3_, colours::kRed);
+    text3_->setAccessibleName(QStringLiteral("答案"));
     bottom->addWidget(text3_, 1);
     auto* fraction = new QVBoxLayout();
     fraction->setSpacing(0);
@@ -138,7 +127,7 @@ Form8::Form8(const std::filesystem::path& bankFile, QWidget* parent) : QWidget(p
         box->viewport()->installEventFilter(this);
     }
 
-    loadWarning_ = mini_.Load(bankFile);
+    loadMessage_ = mini_.Load(bankFile).message();
     render();
 }
 
@@ -164,14 +153,9 @@ void Form8::showEvent(QShowEvent* event)
         });
     }
     focusSearch();
-    if (loadWarning_) {
+    if (auto message = std::exchange(loadMessage_, std::nullopt)) {
         // After the window is up, so the player sees what has nothing to find.
-        QTimer::singleShot(0, this, [this] {
-            const std::string message = *loadWarning_;
-            loadWarning_.reset();
-            ShowWarning(ToQ(message));
-            focusSearch();
-        });
+        ShowBoxLater(this, std::move(*message), [this] { focusSearch(); });
     }
 }
 

@@ -1,3 +1,5 @@
+// The mini exam query window: a question's answer from a few of its characters, always on top.
+
 #pragma once
 
 #include <QSize>
@@ -45,7 +47,7 @@ private:
     MiniQuery mini_;
     PinyinSearch pinyin_{mini_.bank()};  // Check1 拼音
     MiniCorner corner_;
-    std::optional<std::string> loadWarning_;
+    std::optional<Message> loadMessage_;  // what the bank's loading says, once the window is up
     bool shownOnce_ = false;
     bool startCorner_ = true;  // still where it opened: bottom right
     QSize placedFrameSize_;

@@ -40,7 +40,7 @@ void MockExamButtons::leaveExam()
     // The browser comes back as it was left: list, search text and answer untouched.
     pages_.browserPage()->show();
     examPage_.hide();
-    pages_.browserPage()->FocusSearch();
+    pages_.browserPage()->focusSearch();
 }
 
 }  // namespace zicalc

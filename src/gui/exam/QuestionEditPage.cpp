@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "core/exam/ExamControls.h"
 #include "gui/exam/QuestionField.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/GbkLineEdit.h"
@@ -25,7 +26,7 @@ QuestionEditPage::QuestionEditPage(Kind kind, bool& quoteToggle, QWidget* parent
 
     grid->addWidget(MakeLabel(add ? QStringLiteral("题目类型:") : QStringLiteral("修改类型:"), this), row, 0);
     combo_ = new QComboBox(this);
-    combo_->setObjectName(add ? QStringLiteral("Combo5") : QStringLiteral("Combo6"));
+    combo_->setObjectName(ToQ(add ? exam::kAddCategory : exam::kModifyCategory));
     for (std::string_view c : kQuestionCategories) {
         combo_->addItem(ToQ(c));
     }
@@ -44,16 +45,16 @@ QuestionEditPage::QuestionEditPage(Kind kind, bool& quoteToggle, QWidget* parent
     const std::array<QString, kQuestionFieldCount> captions{
         add ? QStringLiteral("添加题目:") : QStringLiteral("修改题目:"), QStringLiteral("正确答案:"),
         QStringLiteral("错误答案:"), QString(), QString()};
-    const QString fieldName = add ? QStringLiteral("Text18(%1)") : QStringLiteral("Text26(%1)");
+    const auto& fieldNames = add ? exam::kAddFields : exam::kModifyFields;
     for (std::size_t i = 0; i < kQuestionFieldCount; ++i) {
         if (!captions[i].isEmpty()) {
             grid->addWidget(MakeLabel(captions[i], this), row, 0);
         }
-        auto* field = new QuestionField(fieldName.arg(i), quoteToggle, this);
+        auto* field = new QuestionField(ToQ(fieldNames[i]), quoteToggle, this);
         fields_[i] = field;
         grid->addWidget(field->edit(), row, 1);
         grid->addWidget(MakeLabel(QStringLiteral("(必填)"), this, colours::kRed), row, 2);
-        connect(field, &QuestionField::previewText, this, &QuestionEditPage::SetPreview);
+        connect(field, &QuestionField::previewText, this, &QuestionEditPage::setPreview);
         ++row;
     }
 
@@ -91,7 +92,7 @@ QuestionEditPage::QuestionEditPage(Kind kind, bool& quoteToggle, QWidget* parent
     grid->setRowStretch(row + 1, 1);
 }
 
-void QuestionEditPage::Render(const std::string& category, const std::string& id, const QuestionFields& fields,
+void QuestionEditPage::render(const std::string& category, const std::string& id, const QuestionFields& fields,
                               const std::string& status)
 {
     // A category that is not one of the ten (a hand-edited file) is shown as written, as an extra
@@ -127,24 +128,9 @@ QuestionFields QuestionEditPage::fields() const
     return out;
 }
 
-void QuestionEditPage::SetPreview(const QString& text)
+void QuestionEditPage::setPreview(const QString& text)
 {
     preview_->setPlainText(text);
-}
-
-void QuestionEditPage::Focus(EditFocus focus)
-{
-    switch (focus) {
-        case EditFocus::Category:
-            combo_->setFocus(Qt::OtherFocusReason);
-            break;
-        case EditFocus::FirstField:
-            fields_[0]->edit()->setFocus(Qt::OtherFocusReason);
-            break;
-        case EditFocus::SearchField:
-        case EditFocus::Unchanged:
-            break;
-    }
 }
 
 }  // namespace zicalc

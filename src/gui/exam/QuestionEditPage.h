@@ -1,3 +1,5 @@
+// The main window's add-question and modify-question pages.
+
 #pragma once
 
 #include <QString>
@@ -28,12 +30,11 @@ public:
     QuestionEditPage(Kind kind, bool& quoteToggle, QWidget* parent = nullptr);
 
     // Shows a model's state whole.
-    void Render(const std::string& category, const std::string& id, const QuestionFields& fields,
+    void render(const std::string& category, const std::string& id, const QuestionFields& fields,
                 const std::string& status);
     std::string category() const;
     QuestionFields fields() const;
-    void SetPreview(const QString& text);
-    void Focus(EditFocus focus);
+    void setPreview(const QString& text);
 
 signals:
     void buttonClicked(int index);

@@ -6,8 +6,8 @@
 
 #include "core/exam/QuestionEditPages.h"
 #include "gui/widgets/GbkLineEdit.h"
+#include "gui/widgets/MessageBox.h"
 #include "gui/widgets/QtBridge.h"
-#include "gui/widgets/Warning.h"
 
 namespace zicalc {
 namespace {
@@ -20,7 +20,7 @@ qsizetype CountRefused(const QString& text)
 }  // namespace
 
 QuestionField::QuestionField(const QString& objectName, bool& quoteToggle, QWidget* parent)
-    : QObject(parent), edit_(new GbkLineEdit(objectName, parent)), quoteToggle_(quoteToggle)
+    : QObject(parent), edit_(new GbkLineEdit(objectName, &NotInGbkMessage, parent)), quoteToggle_(quoteToggle)
 {
     edit_->installEventFilter(this);
     connect(edit_, &QLineEdit::textEdited, this, &QuestionField::onEdited);
@@ -110,10 +110,8 @@ void QuestionField::onEdited(const QString& text)
         accepted_.clear();
         edit_->clear();
         emit previewText(QString());
-        // Shown once the event that brought the text has finished (a drop or an input method's
-        // commit must not be left half done under a modal box).
-        QMetaObject::invokeMethod(
-            this, [] { ShowWarning(ToQ(kCommaRefusedMessage)); }, Qt::QueuedConnection);
+        // Shown once the event that brought the text has finished.
+        ShowBoxLater(this, Message{Message::Kind::Warning, {}, std::string(kCommaRefusedMessage)});
         return;
     }
     accepted_ = text;

@@ -1,3 +1,5 @@
+// The furniture recipes window: names by grade, a recipe and its material prices.
+
 #pragma once
 
 #include <QWidget>

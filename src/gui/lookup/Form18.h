@@ -1,3 +1,5 @@
+// The storyline guide window.
+
 #pragma once
 
 #include <QWidget>

@@ -1,3 +1,5 @@
+// The scene pet HP window (召唤兽血量值), from the 召唤兽 page or over the pet shop.
+
 #pragma once
 
 #include <QDialog>

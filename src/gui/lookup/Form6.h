@@ -1,3 +1,5 @@
+// The official posts window: the contribution each post needs.
+
 #pragma once
 
 #include <QWidget>

@@ -1,3 +1,5 @@
+// The crafted equipment window: value tables and a check of the player's own piece.
+
 #pragma once
 
 #include <QWidget>

@@ -1,3 +1,5 @@
+// The 其它 page's frame of scenes that suit a character's level.
+
 #pragma once
 
 #include <QWidget>

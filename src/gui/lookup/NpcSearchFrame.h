@@ -1,3 +1,5 @@
+// The 其它 page's NPC location search frame.
+
 #pragma once
 
 #include <QWidget>

@@ -20,10 +20,10 @@
 #include "gui/widgets/ClickableField.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
+#include "gui/widgets/MessageBox.h"
 #include "gui/widgets/NumericField.h"
 #include "gui/widgets/PressRepeater.h"
 #include "gui/widgets/QtBridge.h"
-#include "gui/widgets/Warning.h"
 #include "gui/widgets/Widgets.h"
 
 namespace zicalc {

@@ -1,3 +1,5 @@
+// The pet attribute simulator window (召唤兽属性预测).
+
 #pragma once
 
 #include <QWidget>

@@ -1,3 +1,5 @@
+// The 召唤兽 page's growth rate frame.
+
 #pragma once
 
 #include <QWidget>

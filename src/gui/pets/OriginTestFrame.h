@@ -1,3 +1,5 @@
+// The 召唤兽 page's baby-or-wild test frame.
+
 #pragma once
 
 #include <QWidget>

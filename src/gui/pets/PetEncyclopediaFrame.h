@@ -1,3 +1,5 @@
+// The 召唤兽 page's pet encyclopedia frame.
+
 #pragma once
 
 #include <QWidget>

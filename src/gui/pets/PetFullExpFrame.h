@@ -1,3 +1,5 @@
+// The 其它 page's frame of scenes where a pet earns full experience.
+
 #pragma once
 
 #include <QWidget>

@@ -1,3 +1,5 @@
+// The main window's 召唤兽 page.
+
 #pragma once
 
 #include "gui/widgets/PageFrame.h"

@@ -138,7 +138,13 @@ void NameControlsFromLabels(QWidget* window)
 
 void InstallAccessibleNaming(QObject* application)
 {
-    application->installEventFilter(new NamingFilter(application));
+    const QString name = QStringLiteral("AccessibleNaming");
+    if (application->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) != nullptr) {
+        return;  // once is enough: the look may be applied again with another font
+    }
+    auto* filter = new NamingFilter(application);
+    filter->setObjectName(name);
+    application->installEventFilter(filter);
 }
 
 }  // namespace zicalc

@@ -11,7 +11,6 @@
 
 #include "gui/widgets/MessageBox.h"
 #include "gui/widgets/QtBridge.h"
-#include "gui/widgets/Warning.h"
 
 namespace zicalc {
 
@@ -155,20 +154,7 @@ bool ApplyOutcome(const Outcome& outcome, QWidget* root, const std::function<voi
     if (render) {
         render();
     }
-    bool yes = true;
-    if (const auto& m = outcome.message()) {
-        switch (m->kind) {
-        case Message::Kind::Warning:
-            ShowWarning(zicalc::ToQ(m->text));
-            break;
-        case Message::Kind::Titled:
-            ShowMessage(zicalc::ToQ(m->title), zicalc::ToQ(m->text));
-            break;
-        case Message::Kind::Confirmation:
-            yes = AskConfirmation(zicalc::ToQ(m->title), zicalc::ToQ(m->text), root);
-            break;
-        }
-    }
+    const bool yes = !outcome.message() || ShowBox(*outcome.message(), root);
     if (yes) {
         for (const Target& t : after) {
             Apply(t);

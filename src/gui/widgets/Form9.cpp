@@ -9,7 +9,6 @@
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/ModalGuard.h"
 #include "gui/widgets/QtBridge.h"
-#include "gui/widgets/Warning.h"
 
 namespace zicalc {
 
@@ -44,32 +43,6 @@ Form9::Form9(const QString& message, QWidget* parent) : QDialog(parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
-}
-
-namespace {
-WarningSink& Sink()
-{
-    static WarningSink sink;
-    return sink;
-}
-}  // namespace
-
-void ShowWarning(const QString& message)
-{
-    if (Sink()) {
-        Sink()(message);
-        return;
-    }
-    // A fresh box every time, owned by nobody, so only the latest message shows.
-    Form9 box(message);
-    box.exec();
-}
-
-WarningSink SetWarningSink(WarningSink sink)
-{
-    WarningSink previous = std::move(Sink());
-    Sink() = std::move(sink);
-    return previous;
 }
 
 }  // namespace zicalc

@@ -1,3 +1,5 @@
+// The warning box every input problem and notice is reported in.
+
 #pragma once
 
 #include <QDialog>

@@ -12,21 +12,15 @@
 #include <QMouseEvent>
 
 #include "core/app/Gbk.h"
+#include "gui/widgets/MessageBox.h"
 #include "gui/widgets/QtBridge.h"
-#include "gui/widgets/Warning.h"
 
 namespace zicalc {
 
-GbkLineEdit::GbkLineEdit(const QString& objectName, QWidget* parent) : QLineEdit(parent)
+GbkLineEdit::GbkLineEdit(const QString& objectName, RefusalText refusalText, QWidget* parent)
+    : QLineEdit(parent), refusalText_(std::move(refusalText))
 {
     setObjectName(objectName);
-}
-
-QString GbkLineEdit::RefusalMessage(const QString& character)
-{
-    const QString code = QString::number(character.isEmpty() ? 0u : character.toUcs4().front(), 16).toUpper();
-    return QStringLiteral("不能输入字符“%1”(U+%2)：题库文件只能保存国标码(GBK)字符。")
-        .arg(character, code.rightJustified(4, u'0'));
 }
 
 bool GbkLineEdit::refuses(const QString& incoming)
@@ -38,20 +32,9 @@ bool GbkLineEdit::refuses(const QString& incoming)
     if (!bad) {
         return false;
     }
-    // Shown once the event that brought the text in has finished: a modal box inside a drop or
-    // an input method's commit would leave those half done. Several refusals before then show
-    // one box.
-    const bool queued = !pendingWarning_.isEmpty();
-    pendingWarning_ = RefusalMessage(ToQ(*bad));
-    if (!queued) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                const QString message = std::exchange(pendingWarning_, QString());
-                ShowWarning(message);
-            },
-            Qt::QueuedConnection);
-    }
+    // Shown once the event that brought the text in has finished; several refusals before then
+    // show one box.
+    ShowBoxLater(this, Message{Message::Kind::Warning, {}, refusalText_(*bad)});
     return true;
 }
 

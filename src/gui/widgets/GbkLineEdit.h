@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace zicalc {
 
@@ -13,10 +16,11 @@ class GbkLineEdit final : public QLineEdit {
     Q_DISABLE_COPY_MOVE(GbkLineEdit)
 
 public:
-    explicit GbkLineEdit(const QString& objectName, QWidget* parent = nullptr);
+    // The warning for a refused character, given as one UTF-8 character; the owner knows what
+    // the text is stored in and says so.
+    using RefusalText = std::function<std::string(std::string_view character)>;
 
-    // The warning for a refused character, e.g. "不能输入字符“😀”(U+1F600)：…".
-    static QString RefusalMessage(const QString& character);
+    GbkLineEdit(const QString& objectName, RefusalText refusalText, QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -30,7 +34,7 @@ private:
     bool refuses(const QString& incoming);
     void pasteChecked();
 
-    QString pendingWarning_;
+    RefusalText refusalText_;
 };
 
 }  // namespace zicalc

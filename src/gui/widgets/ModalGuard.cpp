@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 
 namespace zicalc {
@@ -43,8 +44,47 @@ private:
 
 void KeepModalInReach(QDialog* dialog)
 {
+    for (const QObject* child : dialog->children()) {
+        if (dynamic_cast<const ModalGuard*>(child) != nullptr) {
+            return;  // kept in reach already
+        }
+    }
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog->installEventFilter(new ModalGuard(dialog));
+}
+
+namespace {
+ModalLifecycle& InstalledLifecycle()
+{
+    static ModalLifecycle lifecycle;
+    return lifecycle;
+}
+}  // namespace
+
+int OpenModal(QDialog* dialog)
+{
+    if (InstalledLifecycle()) {
+        return InstalledLifecycle()(dialog);
+    }
+    return RunModal(dialog);
+}
+
+ModalLifecycle SetModalLifecycle(ModalLifecycle lifecycle)
+{
+    ModalLifecycle previous = std::move(InstalledLifecycle());
+    InstalledLifecycle() = std::move(lifecycle);
+    return previous;
+}
+
+int RunModal(QDialog* dialog)
+{
+    KeepModalInReach(dialog);
+    // On the heap and watched: closing the program while the window is up may take it down with
+    // its parent inside exec().
+    const QPointer<QDialog> watched(dialog);
+    const int result = dialog->exec();
+    delete watched.data();
+    return result;
 }
 
 bool RaiseBlockingModal()

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <utility>
 
 #include "gui/widgets/DcButton.h"
@@ -80,14 +81,27 @@ QLabel* MakeNamedLabel(const QString& objectName, const QString& text, QWidget* 
     return label;
 }
 
-QLineEdit* MakeResultField(const QString& objectName, QWidget* parent, int digits)
+QLineEdit* MakeResultField(const QString& objectName, QWidget* parent, int digits, ResultFocus focus)
 {
     auto* field = new ResultField(parent);
     field->setObjectName(objectName);
+    if (focus == ResultFocus::Never) {
+        field->setFocusPolicy(Qt::NoFocus);
+    }
     if (digits > 0) {
         FitDigits(field, digits);
     }
     return field;
+}
+
+QPlainTextEdit* MakeResultField(const QString& objectName, QWidget* parent, Lines lines, ResultFocus focus)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(objectName);
+    box->setReadOnly(true);
+    box->setFocusPolicy(focus == ResultFocus::Never ? Qt::NoFocus : Qt::ClickFocus);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * lines.count + 10);
+    return box;
 }
 
 QHBoxLayout* MakeComputeResetRow(const QString& array, QWidget* parent, std::function<void()> compute,

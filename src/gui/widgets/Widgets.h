@@ -9,6 +9,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace zicalc {
@@ -19,10 +20,22 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, Rgb colour = colours::kB
 // A named label whose text code changes (value labels, captions that switch).
 QLabel* MakeNamedLabel(const QString& objectName, const QString& text, QWidget* parent, Rgb colour = colours::kBlue);
 
-// The one result field of every calculator: read-only, out of the tab order, any length of text;
-// a click enters it and selects its whole text, Enter moves on. Sized for `digits` digits when
-// given; its text comes from the calculator's defaults.
-QLineEdit* MakeResultField(const QString& objectName, QWidget* parent, int digits = 0);
+// Whether a click puts the keyboard focus in a result field: yes among a calculator's fields; never
+// beside a search field, which keeps the focus while the player reads (the question bank's pages).
+enum class ResultFocus { OnClick, Never };
+
+// The one result field of every window: read-only, out of the tab order, any length of text; a
+// click enters it (unless `focus` says never) and selects its whole text, Enter moves on. Sized
+// for `digits` digits when given; its text comes from the window's defaults.
+QLineEdit* MakeResultField(const QString& objectName, QWidget* parent, int digits = 0,
+                           ResultFocus focus = ResultFocus::OnClick);
+
+// The same for a result of several lines (a question with its answers), `lines.count` lines high.
+struct Lines final {
+    int count;
+};
+QPlainTextEdit* MakeResultField(const QString& objectName, QWidget* parent, Lines lines,
+                                ResultFocus focus = ResultFocus::Never);
 
 // The 计算/重设 pair of a calculator frame: DcButtons "<array>(0)" 计算 (with its tooltip, if any)
 // and "<array>(1)" 重设, wired to the two callbacks. Place the row next to the fields it acts on.

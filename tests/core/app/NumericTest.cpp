@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include <unistd.h>
 
@@ -67,27 +69,59 @@ TEST(FormatFixed, KeepsTrailingZeros)
     EXPECT_EQ(FormatFixed(12, 2), "12.00");
 }
 
-TEST(Parse, ReadsDigitsAndRefusesWhatDoesNotFit)
+enum class Parser { Int16, Int32, Double, Level155 };
+
+struct ParseCase {
+    const char* name;
+    Parser parser;
+    const char* text;
+    std::optional<double> value;  // nullopt: refused
+};
+
+std::optional<double> Parse(Parser parser, const char* text)
 {
-    EXPECT_EQ(ParseInt16("155"), 155);
-    EXPECT_EQ(ParseInt16("007"), 7);
-    EXPECT_EQ(ParseInt16("32767"), 32767);
-    EXPECT_EQ(ParseInt16("32768"), std::nullopt);
-    EXPECT_EQ(ParseInt16(""), std::nullopt);
-    EXPECT_EQ(ParseInt16("abc"), std::nullopt);
-    EXPECT_EQ(ParseInt32("999999999"), 999999999);
-    EXPECT_EQ(ParseInt16(" 12 "), 12);
-    EXPECT_EQ(ParseInt16("12abc"), std::nullopt);
-    EXPECT_EQ(ParseInt16("-5"), std::nullopt);
-    EXPECT_EQ(ParseDouble("99"), 99.0);
-    EXPECT_EQ(ParseDouble("1.5"), 1.5);
-    EXPECT_EQ(ParseDouble("1.5.2"), std::nullopt);
-    EXPECT_EQ(ParseDouble("."), std::nullopt);
-    EXPECT_EQ(ParseDouble("1e5"), std::nullopt);
-    EXPECT_EQ(ParseLevel("155", 155), 155);
-    EXPECT_EQ(ParseLevel("156", 155), std::nullopt);
-    EXPECT_EQ(ParseLevel("99999", 155), std::nullopt);
+    const auto widen = [](const auto& v) { return v ? std::optional<double>(*v) : std::nullopt; };
+    switch (parser) {
+        case Parser::Int16:
+            return widen(ParseInt16(text));
+        case Parser::Int32:
+            return widen(ParseInt32(text));
+        case Parser::Double:
+            return ParseDouble(text);
+        case Parser::Level155:
+            return widen(ParseLevel(text, 155));
+    }
+    return std::nullopt;
 }
+
+class Parsers : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(Parsers, ReadDigitsAndRefuseWhatDoesNotFit)
+{
+    EXPECT_EQ(Parse(GetParam().parser, GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Parsers,
+    testing::Values(ParseCase{"Int16Plain", Parser::Int16, "155", 155},
+                    ParseCase{"Int16LeadingZeros", Parser::Int16, "007", 7},
+                    ParseCase{"Int16Largest", Parser::Int16, "32767", 32767},
+                    ParseCase{"Int16OnePastLargestRefused", Parser::Int16, "32768", std::nullopt},
+                    ParseCase{"Int16EmptyRefused", Parser::Int16, "", std::nullopt},
+                    ParseCase{"Int16LettersRefused", Parser::Int16, "abc", std::nullopt},
+                    ParseCase{"Int16BlanksAround", Parser::Int16, " 12 ", 12},
+                    ParseCase{"Int16TrailingLettersRefused", Parser::Int16, "12abc", std::nullopt},
+                    ParseCase{"Int16MinusRefused", Parser::Int16, "-5", std::nullopt},
+                    ParseCase{"Int32NineNines", Parser::Int32, "999999999", 999999999},
+                    ParseCase{"DoubleWhole", Parser::Double, "99", 99.0},
+                    ParseCase{"DoubleOnePoint", Parser::Double, "1.5", 1.5},
+                    ParseCase{"DoubleTwoPointsRefused", Parser::Double, "1.5.2", std::nullopt},
+                    ParseCase{"DoubleOnlyAPointRefused", Parser::Double, ".", std::nullopt},
+                    ParseCase{"DoubleExponentRefused", Parser::Double, "1e5", std::nullopt},
+                    ParseCase{"LevelAtTheMaximum", Parser::Level155, "155", 155},
+                    ParseCase{"LevelOnePastTheMaximumRefused", Parser::Level155, "156", std::nullopt},
+                    ParseCase{"LevelBeyond16BitsRefused", Parser::Level155, "99999", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The GUI switches the C library to the user's locale; numbers must not follow it. Where the
 // system has no comma locale, one is compiled privately for this test.

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/calc/Experience.h"
 
 using namespace zicalc;
 
 namespace {
 
-// Reference values as the game publishes them.
+// Known rows as the game publishes them: both polynomials, the seam between them at 99/100, and
+// the first and last of the ten high levels.
 TEST(LevelExperience, PublishedValues)
 {
     EXPECT_EQ(LevelExperience(0), 40);
@@ -18,6 +21,40 @@ TEST(LevelExperience, PublishedValues)
     EXPECT_EQ(LevelExperience(145), 43635044);
     EXPECT_EQ(LevelExperience(154), 83142834);
 }
+
+// Each level costs more than the one before, across both seams (99/100 and 144/145).
+TEST(LevelExperience, RisesAtEveryLevel)
+{
+    EXPECT_EQ(HighLevelExperienceTable.size(), 10U);
+    for (int n = 1; n < kMaxCharacterLevel; ++n) {
+        EXPECT_GT(LevelExperience(n), LevelExperience(n - 1)) << "level " << n;
+    }
+}
+
+struct SumCase {
+    int from;
+    int to;
+    std::int32_t sum;
+};
+
+class ExperienceSums : public testing::TestWithParam<SumCase> {};
+
+// The published totals: the whole curve (the largest sum, which still fits 32 bits), the second
+// polynomial alone and the high-level table alone.
+TEST_P(ExperienceSums, MatchThePublishedTotals)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(ExperienceBetween(c.from, c.to), c.sum);
+    std::int64_t sum = 0;
+    for (int n = c.from; n < c.to; ++n) {
+        sum += LevelExperience(n);
+    }
+    EXPECT_EQ(sum, c.sum);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ExperienceSums,
+                         testing::Values(SumCase{1, 2, 110}, SumCase{0, 155, 1275795023}, SumCase{100, 145, 527824192},
+                                         SumCase{145, 155, 625377111}, SumCase{7, 7, 0}, SumCase{9, 3, 0}));
 
 struct LevelCase {
     const char* from;

@@ -21,7 +21,7 @@ protected:
     {
         TempDirTest::SetUp();
         Spit(dir_ / "test.dat", Gbk(kBank));
-        EXPECT_FALSE(mini_.Load(dir_ / "test.dat"));
+        EXPECT_FALSE(mini_.Load(dir_ / "test.dat").message());
     }
     const MiniView& v() const { return mini_.view(); }
     void ExpectShown(const char* position, const char* count, const char* question, const char* answer, bool prev,
@@ -123,7 +123,7 @@ TEST_F(Mini, ReadsItsOwnCopyWhenLoaded)
     mini_.SetSearchText("长安");
     EXPECT_EQ(v().count, "3");
     MiniQuery fresh;
-    EXPECT_FALSE(fresh.Load(dir_ / "test.dat"));
+    EXPECT_FALSE(fresh.Load(dir_ / "test.dat").message());
     fresh.SetSearchText("长安");
     EXPECT_EQ(fresh.view().count, "4");
 }
@@ -136,7 +136,7 @@ TEST_F(Mini, AMissingOrEmptyFileLeavesNothingToFind)
             Spit(dir_ / "test.dat", "");
         }
         MiniQuery mini;
-        EXPECT_EQ(mini.Load(dir_ / "test.dat"), "找不到科举题库!");
+        EXPECT_EQ(mini.Load(dir_ / "test.dat").warning(), "找不到科举题库!");
         EXPECT_EQ(mini.bankCount(), 0u);
         mini.SetSearchText("长安");
         EXPECT_EQ(mini.view().count, "0");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app/Clock.h"
+#include "core/exam/ExamControls.h"
 #include "core/exam/MockExam.h"
 
 using namespace zicalc;
@@ -47,12 +48,12 @@ protected:
             exam_->CountdownTick();
         }
     }
-    ExamOutcome Right()
+    Outcome Right()
     {
         exam_->Choose(exam_->correctPosition());
         return exam_->Answer();
     }
-    ExamOutcome Wrong()
+    Outcome Wrong()
     {
         exam_->Choose((exam_->correctPosition() + 1) % 4);
         return exam_->Answer();
@@ -102,20 +103,20 @@ TEST_F(Exam, PageAtStartUp)
 TEST_F(Exam, CountdownShowsTheFirstQuestionOnTheSixthTick)
 {
     Make({0.35});  // question index 3, slot B
-    EXPECT_EQ(exam_->Start().focus, ExamFocus::Stop);
+    EXPECT_EQ(exam_->Start().focus(), exam::kStopButton);
     EXPECT_TRUE(v().countdownRunning);
     EXPECT_EQ(v().controlEnabled, (std::array<bool, 3>{false, true, false}));
     // 开始 leaves the welcome text alone.
     EXPECT_EQ(v().resultLine[3], "欢迎进入科举模拟考试！点击\"开始\"按钮准备答题。");
     const char* texts[] = {"3", "2", "1", "准备！", "开始！"};
     for (const char* text : texts) {
-        EXPECT_EQ(exam_->CountdownTick().focus, ExamFocus::Unchanged);
+        EXPECT_EQ(exam_->CountdownTick().focus(), std::nullopt);
         EXPECT_EQ(v().status, text);
         EXPECT_TRUE(v().statusVisible);
         EXPECT_EQ(v().question, "");
         EXPECT_FALSE(v().clockRunning);
     }
-    EXPECT_EQ(exam_->CountdownTick().focus, ExamFocus::Answer);
+    EXPECT_EQ(exam_->CountdownTick().focus(), exam::kAnswerButton);
     EXPECT_FALSE(v().statusVisible);
     EXPECT_FALSE(v().countdownRunning);
     EXPECT_TRUE(v().clockRunning);
@@ -174,7 +175,7 @@ TEST_F(Exam, AnswerNeedsACheckedOption)
 {
     Make({0.0});
     Begin();
-    EXPECT_EQ(exam_->Answer().focus, ExamFocus::Unchanged);
+    EXPECT_EQ(exam_->Answer().focus(), std::nullopt);
     EXPECT_EQ(v().counters, (std::array<std::string, 4>{"1", "0", "0", "0"}));
     // Clicking an answer checks its option; answering draws the next question, unchecked.
     exam_->Choose(2);
@@ -185,25 +186,89 @@ TEST_F(Exam, AnswerNeedsACheckedOption)
     EXPECT_EQ(v().optionChecked, (std::array<bool, 4>{}));
 }
 
-TEST_F(Exam, TwentyStagesPassed)
+TEST_F(Exam, NineteenStagesPassedLeadToTheLast)
 {
     Make({0.0});
     Begin();
     for (int stage = 1; stage <= 18; ++stage) {
         Right();
     }
-    EXPECT_EQ(Right().focus, ExamFocus::Answer);  // stage 19
+    EXPECT_EQ(Right().focus(), exam::kAnswerButton);  // stage 19
     EXPECT_EQ(v().counters[0], "20");
     EXPECT_EQ(v().counters[1], "19");
     EXPECT_EQ(v().resultLine, (std::array<std::string, 4>{"A", "A", "正确！", "回答正确!现自动进入下一关!"}));
     EXPECT_EQ(v().verdict, "正确！");
     // Every third success at stages 1-19 earned a 鬼王令: six of them.
     EXPECT_EQ(v().actionCaption[3], "鬼王令9个");
-    EXPECT_EQ(Right().focus, ExamFocus::Start);
-    ExpectEnded("答题完毕!", "回答正确!恭喜你成功闯过二十关!");
-    EXPECT_EQ(v().counters, (std::array<std::string, 4>{"20", "20", "0", "0"}));
-    EXPECT_EQ(exam_->reviewLast(), -1);
 }
+
+// Every way of passing stage 20 ends the exam there: the stage stays 20, the pass is counted, and
+// a token's question is logged for the review.
+enum class Pass { Answer, HeavenToken, EarthToken, GhostToken };
+
+struct LastStageCase {
+    const char* name;
+    double r;  // 地王令 heads from 0.5; 鬼王令 seconds FloorInt(21r + 20)
+    Pass pass;
+    const char* message;
+    std::array<std::string, 4> counters;
+    int reviewLast;
+};
+
+class LastStage : public Exam, public ::testing::WithParamInterface<LastStageCase> {};
+
+TEST_P(LastStage, EndsTheExam)
+{
+    const LastStageCase& c = GetParam();
+    Make({c.r});
+    Begin();
+    for (int i = 0; i < 19; ++i) {
+        Right();
+    }
+    ASSERT_EQ(v().counters[0], "20");
+    const auto out = [&] {
+        switch (c.pass) {
+            case Pass::HeavenToken:
+                return exam_->UseHeavenToken();
+            case Pass::EarthToken:
+                return exam_->UseEarthToken();
+            case Pass::GhostToken:
+                return exam_->UseGhostToken();
+            case Pass::Answer:
+                break;
+        }
+        return Right();
+    }();
+    EXPECT_EQ(out.focus(), exam::kStartButton);
+    ExpectEnded("答题完毕!", c.message);
+    EXPECT_EQ(v().counters, c.counters);
+    EXPECT_EQ(exam_->reviewLast(), c.reviewLast);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, LastStage,
+    ::testing::Values(
+        LastStageCase{"RightAnswer", 0.0, Pass::Answer, "回答正确!恭喜你成功闯过二十关!", {"20", "20", "0", "0"}, -1},
+        LastStageCase{"HeavenToken",
+                      0.0,
+                      Pass::HeavenToken,
+                      "你使用了天王令!回答正确!恭喜你成功闯过二十关!",
+                      {"20", "20", "0", "0"},
+                      0},
+        LastStageCase{"EarthTokenHeads",
+                      0.5,
+                      Pass::EarthToken,
+                      "你使用了地王令!回答正确!恭喜你成功闯过二十关!",
+                      {"20", "20", "0", "0"},
+                      0},
+        // FloorInt(40.99…) = 40 seconds.
+        LastStageCase{"GhostToken",
+                      0.999999,
+                      Pass::GhostToken,
+                      "你使用了鬼王令!闯关成功,用时40秒!恭喜你成功闯过了二十关!",
+                      {"20", "20", "0", "40"},
+                      0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Exam, ThreeInARowEarnAGhostToken)
 {
@@ -249,7 +314,7 @@ TEST_P(Mistakes, MakeUpThenNextStage)
     }
     Ticks(5);
     EXPECT_EQ(v().counters[0], std::to_string(c.stage));
-    EXPECT_EQ(Wrong().focus, ExamFocus::Answer);
+    EXPECT_EQ(Wrong().focus(), exam::kAnswerButton);
     EXPECT_EQ(v().resultLine, (std::array<std::string, 4>{"A", "B", "错误！", c.first}));
     EXPECT_EQ(v().verdict, "错误！");
     EXPECT_EQ(v().counters[0], std::to_string(c.stage));
@@ -300,7 +365,7 @@ TEST_F(Exam, TheTenthMistakeEndsTheExam)
     }
     EXPECT_EQ(v().counters[2], "9");
     EXPECT_EQ(v().counters[3], "180");
-    EXPECT_EQ(Wrong().focus, ExamFocus::Start);
+    EXPECT_EQ(Wrong().focus(), exam::kStartButton);
     ExpectEnded("答题完毕!", "你答错题数累计到10题,取消答题资格!请继续努力!");
     // The counters stay; the tenth mistake adds no time.
     EXPECT_EQ(v().counters, (std::array<std::string, 4>{"5", "0", "10", "180"}));
@@ -315,7 +380,7 @@ TEST_F(Exam, TheClockTimesOutAt999)
     Ticks(979);
     EXPECT_EQ(v().counters[3], "999");
     EXPECT_TRUE(v().clockRunning);
-    EXPECT_EQ(exam_->ClockTick().focus, ExamFocus::Start);
+    EXPECT_EQ(exam_->ClockTick().focus(), exam::kStartButton);
     EXPECT_EQ(v().status, "答题超时！");
     EXPECT_TRUE(v().statusVisible);
     EXPECT_EQ(v().verdict, "错误！");
@@ -348,7 +413,7 @@ TEST_F(Exam, StopEndsTheCountdownOrTheExam)
     Make({0.0});
     exam_->Start();
     exam_->CountdownTick();
-    EXPECT_EQ(exam_->Stop().focus, ExamFocus::Start);
+    EXPECT_EQ(exam_->Stop().focus(), exam::kStartButton);
     ExpectEnded("停止答题!", "");
     exam_->CountdownTick();
     EXPECT_EQ(v().status, "停止答题!");
@@ -364,7 +429,7 @@ TEST_F(Exam, HeavenToken)
     Make({0.0});
     Begin();
     exam_->Choose(1);
-    EXPECT_EQ(exam_->UseHeavenToken().focus, ExamFocus::Answer);
+    EXPECT_EQ(exam_->UseHeavenToken().focus(), exam::kAnswerButton);
     EXPECT_EQ(v().actionCaption[1], "天王令0个");
     EXPECT_FALSE(v().actionEnabled[1]);
     EXPECT_EQ(v().resultLine,
@@ -378,7 +443,7 @@ TEST_F(Exam, HeavenToken)
     EXPECT_EQ(v().counters[0], "2");
 }
 
-TEST_F(Exam, HeavenTokenThirdInARowAndAtTheLastStage)
+TEST_F(Exam, HeavenTokenThirdInARow)
 {
     Make({0.0});
     Begin();
@@ -387,15 +452,6 @@ TEST_F(Exam, HeavenTokenThirdInARowAndAtTheLastStage)
     exam_->UseHeavenToken();
     EXPECT_EQ(v().resultLine[3], "使用天王令!回答正确!连续答对3题,奖励鬼王令1个!自动进入下一关!");
     EXPECT_EQ(exam_->ghostTokens(), 4);
-
-    exam_->Stop();
-    Begin();
-    for (int i = 0; i < 19; ++i) {
-        Right();
-    }
-    exam_->UseHeavenToken();
-    ExpectEnded("答题完毕!", "你使用了天王令!回答正确!恭喜你成功闯过二十关!");
-    EXPECT_EQ(v().counters[1], "20");
 }
 
 // 地王令 tosses a coin with the next number: heads (r >= 0.5) is a success.
@@ -446,16 +502,8 @@ INSTANTIATE_TEST_SUITE_P(
         EarthCase{0.49, 0, 1, "错误！", "你使用了地王令!答错2次,答题时间增加20秒,自动进入下一关!", "2", "2"},
         EarthCase{0.49, 19, 1, "错误！", "你使用了地王令!回答错误,答题时间增加20秒,并补答一题!", "20", "2"}));
 
-TEST_F(Exam, EarthTokenSuccessAtTheLastStageAndTheTenthMistake)
+TEST_F(Exam, EarthTokenAtTheTenthMistake)
 {
-    Make({0.5});
-    Begin();
-    for (int i = 0; i < 19; ++i) {
-        Right();
-    }
-    exam_->UseEarthToken();
-    ExpectEnded("答题完毕!", "你使用了地王令!回答正确!恭喜你成功闯过二十关!");
-
     Make({0.0});
     Begin();
     for (int i = 0; i < 9; ++i) {
@@ -483,21 +531,12 @@ TEST_F(Exam, GhostTokenCostsTwentyToFortySeconds)
 {
     Make({0.6});  // toss of the seconds: FloorInt(0.6 × 21 + 20) = 32
     Begin();
-    EXPECT_EQ(exam_->UseGhostToken().focus, ExamFocus::Answer);
+    EXPECT_EQ(exam_->UseGhostToken().focus(), exam::kAnswerButton);
     EXPECT_EQ(exam_->ghostSeconds(), 32);
     EXPECT_EQ(v().counters, (std::array<std::string, 4>{"2", "1", "0", "32"}));
     EXPECT_EQ(v().resultLine,
               (std::array<std::string, 4>{"", "", "正确！", "你使用了鬼王令!闯关成功,用时32秒!自动进入下一关!"}));
     EXPECT_EQ(v().actionCaption[3], "鬼王令2个");
-
-    Make({0.999999});  // FloorInt(40.99…) = 40
-    Begin();
-    for (int i = 0; i < 19; ++i) {
-        Right();
-    }
-    exam_->UseGhostToken();
-    ExpectEnded("答题完毕!", "你使用了鬼王令!闯关成功,用时40秒!恭喜你成功闯过了二十关!");
-    EXPECT_EQ(v().counters[3], "40");
 }
 
 TEST_F(Exam, TheLastGhostTokenIsWonBackInTheSameClick)
@@ -587,7 +626,7 @@ TEST_F(Exam, EnteringThePageEmptiesTheEntriesButKeepsThePlace)
     Wrong();
     exam_->Stop();
     exam_->ReviewForward();
-    EXPECT_EQ(exam_->Enter().focus, ExamFocus::Start);
+    EXPECT_EQ(exam_->Enter().focus(), exam::kStartButton);
     EXPECT_EQ(exam_->reviewLast(), 1);
     EXPECT_EQ(exam_->reviewCursor(), 0);
     EXPECT_EQ(v().reviewEnabled, (std::array<bool, 2>{true, true}));
@@ -605,9 +644,9 @@ TEST_F(Exam, AnEmptyBankIsRefused)
 {
     Make({0.0}, 0);
     for (auto op : {&MockExam::Enter, &MockExam::Start}) {
-        const ExamOutcome out = (exam_.get()->*op)();
-        EXPECT_EQ(out.warning, "题库中没有题目，无法考试！");
-        EXPECT_EQ(out.focus, ExamFocus::Unchanged);
+        const Outcome out = (exam_.get()->*op)();
+        EXPECT_EQ(out.warning(), "题库中没有题目，无法考试！");
+        EXPECT_EQ(out.focus(), std::nullopt);
     }
     EXPECT_FALSE(v().countdownRunning);
     EXPECT_EQ(v().controlEnabled, (std::array<bool, 3>{true, false, true}));

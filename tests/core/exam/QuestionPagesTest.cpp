@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ExamTestSupport.h"
+#include "core/exam/ExamControls.h"
 #include "core/exam/QuestionBrowser.h"
 #include "core/exam/QuestionEditPages.h"
 
@@ -39,9 +42,9 @@ TEST_F(Pages, AddingToABankOf57)
     EXPECT_EQ(add.status(), "");
     add.SetCategory("历史知识");
     Fill(add, {"新问题", "对", "错一", "错二", "错三 "});
-    const EditOutcome out = add.Add(*store_);
-    EXPECT_FALSE(out.warning);
-    EXPECT_EQ(out.focus, EditFocus::Category);
+    const Outcome out = add.Add(*store_);
+    EXPECT_FALSE(out.warning());
+    EXPECT_EQ(out.focus(), exam::kAddCategory);
     EXPECT_EQ(add.status(), "添加完毕!");
     EXPECT_EQ(add.idText(), "59");
     EXPECT_EQ(add.category(), "其它题目");
@@ -56,11 +59,11 @@ TEST_F(Pages, AddWithAnEmptyFieldWritesNothing)
     AddPageModel add;
     add.Open(bank_);
     Fill(add, {"问", "答", "", "乙", "丙"});
-    const EditOutcome out = add.Add(*store_);
+    const Outcome out = add.Add(*store_);
     EXPECT_EQ(add.status(), "待输入框不能为空！");
-    EXPECT_EQ(out.focus, EditFocus::Category);
+    EXPECT_EQ(out.focus(), exam::kAddCategory);
     EXPECT_EQ(FileText(), NumberedBank(2));
-    EXPECT_EQ(add.Clear().focus, EditFocus::Category);
+    EXPECT_EQ(add.Clear().focus(), exam::kAddCategory);
     EXPECT_EQ(add.status(), "清空完毕!");
     EXPECT_EQ(add.fields(), QuestionFields{});
 }
@@ -74,8 +77,8 @@ TEST_F(Pages, AFailedAddKeepsWhatThePlayerTyped)
     AddPageModel add;
     add.Open(bank_);
     Fill(add, {"问", "答", "甲", "乙", "丙"});
-    const EditOutcome out = add.Add(*store_);
-    EXPECT_EQ(out.warning, std::string(kSaveFailedMessage) + "\n磁盘空间不足");
+    const Outcome out = add.Add(*store_);
+    EXPECT_EQ(out.warning(), std::string(kSaveFailedMessage) + "\n磁盘空间不足");
     EXPECT_EQ(add.status(), "");
     EXPECT_EQ(add.idText(), "3");
     EXPECT_EQ(add.fields()[4], "丙");
@@ -89,7 +92,7 @@ TEST_F(Pages, ModifyNeedsASecondPressAndTheButtonsDisarmEachOther)
     page.Open(bank_, 4);
     EXPECT_EQ(page.idText(), "5");
     EXPECT_EQ(page.fields()[0], "问题5？");
-    EXPECT_FALSE(page.Modify(*store_).warning);
+    EXPECT_FALSE(page.Modify(*store_).warning());
     EXPECT_EQ(page.status(), "请再按一次“修改”键确认！");
     page.Cancel();
     EXPECT_EQ(page.status(), "修改/删除已被取消了！");
@@ -105,7 +108,7 @@ TEST_F(Pages, ModifyNeedsASecondPressAndTheButtonsDisarmEachOther)
     EXPECT_FALSE(page.deleteArmed());
     EXPECT_EQ(FileText(), NumberedBank(5));
     // 退出 keeps the flags; opening again clears them.
-    EXPECT_TRUE(page.Exit().backToBrowser);
+    EXPECT_TRUE(ShowsBrowser(page.Exit()));
     EXPECT_TRUE(page.modifyArmed());
     page.Open(bank_, 4);
     EXPECT_FALSE(page.modifyArmed());
@@ -119,14 +122,14 @@ TEST_F(Pages, ModifyWithAnEmptyFieldStaysArmed)
     page.Open(bank_, 4);
     page.Modify(*store_);
     page.SetField(2, "");
-    EXPECT_EQ(page.Modify(*store_).focus, EditFocus::Category);
+    EXPECT_EQ(page.Modify(*store_).focus(), exam::kModifyCategory);
     EXPECT_EQ(page.status(), "待输入框不能为空！");
     page.SetField(2, "新的错一");
     page.SetCategory("诗词对联");
-    const EditOutcome out = page.Modify(*store_);
-    EXPECT_EQ(out.warning, "修改完毕!");
-    EXPECT_TRUE(out.backToBrowser);
-    EXPECT_EQ(out.focus, EditFocus::SearchField);
+    const Outcome out = page.Modify(*store_);
+    EXPECT_EQ(out.warning(), "修改完毕!");
+    EXPECT_TRUE(ShowsBrowser(out));
+    EXPECT_EQ(out.focus(), exam::kSearchField);
     EXPECT_EQ(bank_.Record(4), (QuestionRecord{"5", "诗词对联", "问题5？", "答5", "新的错一", "乙5", "丙5"}));
 }
 
@@ -136,9 +139,9 @@ TEST_F(Pages, DeleteTwice)
     ModifyPageModel page;
     page.Open(bank_, 2);
     page.Delete(*store_);
-    const EditOutcome out = page.Delete(*store_);
-    EXPECT_EQ(out.warning, "删除完毕!");
-    EXPECT_TRUE(out.backToBrowser);
+    const Outcome out = page.Delete(*store_);
+    EXPECT_EQ(out.warning(), "删除完毕!");
+    EXPECT_TRUE(ShowsBrowser(out));
     EXPECT_EQ(bank_.Count(), 9u);
 }
 
@@ -148,11 +151,52 @@ TEST_F(Pages, DeletingTheOnlyQuestionIsRefusedAndThePageStays)
     ModifyPageModel page;
     page.Open(bank_, 0);
     page.Delete(*store_);
-    const EditOutcome out = page.Delete(*store_);
-    EXPECT_EQ(out.warning, kOnlyQuestionMessage);
-    EXPECT_FALSE(out.backToBrowser);
+    const Outcome out = page.Delete(*store_);
+    EXPECT_EQ(out.warning(), kOnlyQuestionMessage);
+    EXPECT_FALSE(ShowsBrowser(out));
     EXPECT_FALSE(page.deleteArmed());
     EXPECT_EQ(FileText(), NumberedBank(1));
+}
+
+// Between the browser and the editing pages: which page shows, where the focus goes, and the
+// browser starting afresh when an editing page gives way to it.
+TEST_F(Pages, SwitchingBetweenTheBrowserAndTheEditingPages)
+{
+    Load(NumberedBank(3));
+    QuestionBrowser browser(bank_);
+    AddPageModel add;
+    const Outcome opened = OpenAddPage(add, bank_, browser);
+    EXPECT_EQ(opened.Final(exam::kAddPage).visible, true);
+    EXPECT_EQ(opened.Final(exam::kBrowserPage).visible, false);
+    EXPECT_EQ(opened.focus(), exam::kAddCategory);
+    EXPECT_EQ(add.idText(), "4");
+
+    browser.SetSearchText("问题");
+    const Outcome left = PressAddButton(add, 2, *store_, browser);  // 退出
+    EXPECT_EQ(left.Final(exam::kAddPage).visible, false);
+    EXPECT_TRUE(ShowsBrowser(left));
+    EXPECT_EQ(left.focus(), exam::kSearchField);
+    EXPECT_FALSE(left.message());
+    EXPECT_EQ(browser.searchText(), "");
+
+    // 修改 opens nothing until a question is chosen.
+    ModifyPageModel modify;
+    EXPECT_FALSE(OpenModifyPage(modify, bank_, browser));
+    browser.ClickCategory(kAllQuestionsOption);
+    ASSERT_EQ(browser.ViewCount(), 3u);
+    browser.SelectLine(1);
+    const std::optional<Outcome> edit = OpenModifyPage(modify, bank_, browser);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->Final(exam::kModifyPage).visible, true);
+    EXPECT_EQ(edit->focus(), exam::kModifyFields[0]);
+    EXPECT_EQ(modify.idText(), PlainQuestionNumber(bank_.Record(browser.selectedIndex()).id));
+
+    // Cancel stays; 退出 goes back without touching the file.
+    EXPECT_FALSE(ShowsBrowser(PressModifyButton(modify, 3, *store_, browser)));
+    EXPECT_EQ(modify.status(), "修改/删除已被取消了！");
+    EXPECT_TRUE(ShowsBrowser(PressModifyButton(modify, 2, *store_, browser)));
+    EXPECT_FALSE(browser.questionSelected());
+    EXPECT_EQ(FileText(), NumberedBank(3));
 }
 
 TEST_F(Pages, AnUnknownCategoryIsShownAsWritten)
@@ -176,6 +220,19 @@ INSTANTIATE_TEST_SUITE_P(Ids, PlainNumber,
                          testing::Values(NumberCase{"04", "4"}, NumberCase{"12", "12"}, NumberCase{"0", "0"},
                                          NumberCase{"", "0"}, NumberCase{"abc", "0"}, NumberCase{" 7x", "7"},
                                          NumberCase{"123456789012345678901", "123456789012345678901"}));
+
+// The refusal names the character and its code point in at least four hex digits, for UTF-8
+// sequences of every length.
+TEST(NotInGbk, NamesTheCharacterAndItsCodePoint)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"😀", "U+1F600"}, {"한", "U+D55C"}, {"é", "U+00E9"}, {"\x7f", "U+007F"}};
+    for (const auto& [character, code] : cases) {
+        EXPECT_EQ(NotInGbkMessage(character), "不能输入字符“" + std::string(character) + "”(" + std::string(code) +
+                                                  ")：题库文件只能保存国标码(GBK)字符。")
+            << code;
+    }
+}
 
 // Typing a , b " c " ( d ) ? gives a，b“c”（d）？ and leaves the shared quote flag off.
 TEST(KeyFilter, FullWidthReplacementsAndTheSharedQuote)

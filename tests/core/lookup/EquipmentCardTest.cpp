@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "core/lookup/EquipmentAttributes.h"
 #include "core/lookup/EquipmentCard.h"
 
@@ -135,36 +138,49 @@ TEST(EquipmentCard, OpensOnTheWeaponWithZeroes)
     EXPECT_EQ(v.results, Lines("", "", "", "", "", ""));
 }
 
-TEST(EquipmentCard, ComparesBothAttributesInTheExactWords)
+struct ConfirmCase {
+    const char* name;
+    int type;
+    const char* level;
+    int quality;
+    const char* v1;
+    const char* v2;
+    std::array<std::string, 6> results;
+};
+
+class Confirmed : public testing::TestWithParam<ConfirmCase> {};
+
+TEST_P(Confirmed, ComparesInTheExactWordsAndKeepsTheInputs)
 {
-    auto card = Filled(kWeapon, "20", kStrengthened, "50", "200");
+    const auto& c = GetParam();
+    auto card = Filled(c.type, c.level, c.quality, c.v1, c.v2);
     card.Confirm();
-    EXPECT_EQ(card.view().results, Lines("你的 20 级强化武器:", "命中:50 伤害:200", "20 级强化武器基础数值:",
-                                         "命中:83 伤害:73", "你的强化武器比基础数值:", "命中低:33 伤害高:127"));
+    const auto& v = card.view();
+    EXPECT_EQ(v.results, c.results);
+    EXPECT_EQ(v.values, (std::array<std::string, 2>{c.v1, c.v2}));
+    EXPECT_EQ(v.level, c.level);
+    EXPECT_EQ(v.quality, c.quality);
 }
 
-TEST(EquipmentCard, ValueEqualToTheBaseCountsAsHigh)
-{
-    auto card = Filled(kWeapon, "20", kStrengthened, "83", "73");
-    card.Confirm();
-    EXPECT_EQ(card.view().results[5], "命中高:0 伤害高:0");
-}
-
-TEST(EquipmentCard, SpecialDiffersFromStrengthenedOnlyInTheName)
-{
-    auto card = Filled(kShoes, "150", kSpecial, "0", "0");
-    card.Confirm();
-    EXPECT_EQ(card.view().results, Lines("你的 150 级专用鞋子:", "防御:0 敏捷:0", "150 级专用鞋子基础数值:",
-                                         "防御:84 敏捷:52", "你的专用鞋子比基础数值:", "防御低:84 敏捷低:52"));
-}
-
-TEST(EquipmentCard, OneAttributeTypeShowsOnlyTheFirst)
-{
-    auto card = Filled(kNecklace, "10", kPlain, "20", "");
-    card.Confirm();
-    EXPECT_EQ(card.view().results, Lines("你的 10 级非强化项链:", "灵力:20", "10 级非强化项链基础数值:", "灵力:17",
-                                         "你的非强化项链比基础数值:", "灵力高:3"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Confirmed,
+    testing::Values(ConfirmCase{"BothAttributes", kWeapon, "20", kStrengthened, "50", "200",
+                                Lines("你的 20 级强化武器:", "命中:50 伤害:200", "20 级强化武器基础数值:",
+                                      "命中:83 伤害:73", "你的强化武器比基础数值:", "命中低:33 伤害高:127")},
+                    ConfirmCase{"ValueEqualToTheBaseCountsAsHigh", kWeapon, "20", kStrengthened, "83", "73",
+                                Lines("你的 20 级强化武器:", "命中:83 伤害:73", "20 级强化武器基础数值:",
+                                      "命中:83 伤害:73", "你的强化武器比基础数值:", "命中高:0 伤害高:0")},
+                    ConfirmCase{"SpecialDiffersFromStrengthenedOnlyInTheName", kShoes, "150", kSpecial, "0", "0",
+                                Lines("你的 150 级专用鞋子:", "防御:0 敏捷:0", "150 级专用鞋子基础数值:",
+                                      "防御:84 敏捷:52", "你的专用鞋子比基础数值:", "防御低:84 敏捷低:52")},
+                    ConfirmCase{"OneAttributeTypeShowsOnlyTheFirst", kNecklace, "10", kPlain, "20", "",
+                                Lines("你的 10 级非强化项链:", "灵力:20", "10 级非强化项链基础数值:", "灵力:17",
+                                      "你的非强化项链比基础数值:", "灵力高:3")},
+                    // The locked second field stays empty and is not read.
+                    ConfirmCase{"OneAttributeTypeIgnoresTheLockedField", kClothes, "10", kPlain, "30", "",
+                                Lines("你的 10 级非强化衣服:", "防御:30", "10 级非强化衣服基础数值:", "防御:25",
+                                      "你的非强化衣服比基础数值:", "防御高:5")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct EmptyCase {
     const char* name;
@@ -196,14 +212,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, EmptyField,
                                          EmptyCase{"OnlyField", kClothes, "", "", ""},
                                          EmptyCase{"NotANumber", kHelmet, "1x", "5", "0"}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(EquipmentCard, OneAttributeTypeIgnoresTheLockedField)
-{
-    auto card = Filled(kClothes, "10", kPlain, "30", "");
-    card.Confirm();
-    EXPECT_EQ(card.view().results[5], "防御高:5");
-    EXPECT_EQ(card.view().values[1], "");
-}
 
 TEST(EquipmentCard, SwitchingTypeStartsAfreshAndTheShownTypeKeepsAll)
 {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 
 #include "core/pets/PetSimulation.h"
 
@@ -467,6 +470,44 @@ TEST(PetShares, TakeAllUnassigned)
     EXPECT_EQ(sim.view().shares, (std::array<std::string, 6>{"0", "0", "0", "0", "0", "5"}));
 }
 
+// Whatever the player does with the share buttons, the five shares and the unassigned part always
+// make the five points of a level: no tenth is lost or made up.
+TEST(PetShares, AlwaysMakeFivePoints)
+{
+    PetSimulation sim = Started(Level100());
+    const auto tenths = [](const std::string& text) { return static_cast<int>(std::lround(std::stod(text) * 10)); };
+    std::uint32_t seed = 12345;
+    for (int step = 0; step < 2000; ++step) {
+        seed = seed * 1103515245U + 12345U;
+        const std::uint32_t r = seed >> 16;
+        const std::size_t field = r % 6;
+        switch ((r / 6) % 5) {
+            case 0:
+                sim.RaiseShare(field % 5, 1);
+                break;
+            case 1:
+                sim.RaiseShare(field % 5, 5);
+                break;
+            case 2:
+                sim.LowerShare(field % 5, 1);
+                break;
+            case 3:
+                sim.LowerShare(field % 5, 5);
+                break;
+            default:
+                sim.TakeAllShare(field);
+                break;
+        }
+        const auto& shares = sim.view().shares;
+        int sum = 0;
+        for (const std::string& share : shares) {
+            ASSERT_GE(tenths(share), 0) << "step " << step << ": " << share;
+            sum += tenths(share);
+        }
+        ASSERT_EQ(sum, 50) << "step " << step;
+    }
+}
+
 struct ApplyCase {
     const char* name;
     const char* potential;
@@ -617,6 +658,29 @@ TEST(PetFormulas, DerivedStatsWorkedExample)
               (PetStats{1560, 660, 536, 432, 120, 292}));
 }
 
+// With a positive growth, one more level or one more point in any attribute never lowers a value.
+TEST(PetFormulas, DerivedStatsNeverFallAsThePetGrows)
+{
+    const PetAptitudes aptitudes{1200, 1200, 1200, 1500, 1200, 1000};
+    const PetPoints points{200, 100, 100, 100, 100};
+    for (std::int32_t level = 0; level < kSimulatorMaxLevel; ++level) {
+        const PetStats now = DerivedStats(level, 1200, aptitudes, points);
+        const PetStats next = DerivedStats(level + 1, 1200, aptitudes, points);
+        for (std::size_t k = 0; k < kPetStatCount; ++k) {
+            EXPECT_GE(next[k], now[k]) << "level " << level << " value " << k;
+        }
+    }
+    const PetStats base = DerivedStats(100, 1200, aptitudes, points);
+    for (std::size_t i = 0; i < kPetPointCount; ++i) {
+        PetPoints more = points;
+        more[i] += 1;
+        const PetStats grown = DerivedStats(100, 1200, aptitudes, more);
+        for (std::size_t k = 0; k < kPetStatCount; ++k) {
+            EXPECT_GE(grown[k], base[k]) << "point " << i << " value " << k;
+        }
+    }
+}
+
 struct VerdictCase {
     const char* name;
     std::int64_t oldGrowth;
@@ -647,7 +711,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, PetOriginVerdict,
                                          VerdictCase{"Level160Baby", 2500, 160, 200, 300, "可能宝宝"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PetNames, TheSimulatorList)
+// 58 kinds each followed by its 变异 form, then the five specials that have none; no name twice.
+TEST(PetNames, EveryKindIsFollowedByItsVariant)
+{
+    const auto& names = SimulatorPetNames();
+    ASSERT_EQ(names.size(), 58U * 2 + 5);
+    for (std::size_t i = 0; i < 116; i += 2) {
+        EXPECT_FALSE(names[i].starts_with("变异")) << names[i];
+        EXPECT_EQ(names[i + 1], "变异" + names[i]) << i;
+    }
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+}
+
+// Known entries of the published list: its first kinds, 花妖 (the 17th), the last kind, the specials.
+TEST(PetNames, KnownEntries)
 {
     const auto& names = SimulatorPetNames();
     EXPECT_EQ(names[0], "大海龟");
@@ -659,7 +736,6 @@ TEST(PetNames, TheSimulatorList)
     EXPECT_EQ(names[115], "变异大力金刚");
     EXPECT_EQ((std::array<std::string, 5>{names[116], names[117], names[118], names[119], names[120]}),
               (std::array<std::string, 5>{"泡泡", "超级泡泡", "超级熊猫", "超级金猴", "超级大象"}));
-    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 }
 
 }  // namespace

@@ -36,12 +36,12 @@ namespace {
 // The windows the tour must reach; a window that lands is added here. (Form21 opens only once the
 // clock has been stopped, a state the tour does not bring about.)
 const QStringList kExpected{
-    QStringLiteral("Form1:0"), QStringLiteral("Form1:1"),         QStringLiteral("Form1:2"), QStringLiteral("Form1:3"),
-    QStringLiteral("Form1:5"), QStringLiteral("Form1:6"),         QStringLiteral("Form1:7"), QStringLiteral("Form2"),
-    QStringLiteral("Form4"),   QStringLiteral("Form5"),           QStringLiteral("Form6"),   QStringLiteral("Form7"),
-    QStringLiteral("Form9"),   QStringLiteral("Form10"),          QStringLiteral("Form11"),  QStringLiteral("Form18"),
-    QStringLiteral("Form19"),  QStringLiteral("Form20"),          QStringLiteral("Form22"),  QStringLiteral("Form1:8"),
-    QStringLiteral("Form8"),   QStringLiteral("TitledMessageBox")};
+    QStringLiteral("Form1:0"), QStringLiteral("Form1:1"), QStringLiteral("Form1:2"),         QStringLiteral("Form1:3"),
+    QStringLiteral("Form1:5"), QStringLiteral("Form1:6"), QStringLiteral("Form1:7"),         QStringLiteral("Form2"),
+    QStringLiteral("Form4"),   QStringLiteral("Form5"),   QStringLiteral("Form6"),           QStringLiteral("Form7"),
+    QStringLiteral("Form9"),   QStringLiteral("Form10"),  QStringLiteral("Form11"),          QStringLiteral("Form18"),
+    QStringLiteral("Form19"),  QStringLiteral("Form20"),  QStringLiteral("Form22"),          QStringLiteral("Form1:8"),
+    QStringLiteral("Form8"),   QStringLiteral("Form23"),  QStringLiteral("TitledMessageBox")};
 
 // The smallest screen the windows must fit on whole, in device pixels.
 constexpr int kScreenWidth = 1280;
@@ -69,11 +69,14 @@ bool IsPartOfAnother(const QWidget* w, const QWidget* window)
     return false;
 }
 
+// A text area counts whether or not it is read-only or takes the focus: a screen reader walks the
+// window's objects, not the tab order, and reads a text area out by its name.
 bool IsControl(const QWidget* w)
 {
     return w->focusPolicy() != Qt::NoFocus || qobject_cast<const QAbstractButton*>(w) != nullptr ||
            qobject_cast<const QLineEdit*>(w) != nullptr || qobject_cast<const QComboBox*>(w) != nullptr ||
-           qobject_cast<const QAbstractItemView*>(w) != nullptr;
+           qobject_cast<const QAbstractItemView*>(w) != nullptr || qobject_cast<const QTextEdit*>(w) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(w) != nullptr;
 }
 
 QStringList UnnamedControls(QWidget* window)
@@ -265,6 +268,17 @@ private slots:
         auto* unnamed = new QLineEdit(&window);
         unnamed->setObjectName(QStringLiteral("Lonely"));
         layout->addWidget(unnamed);
+        // Read-only text areas that take no focus are still found by a screen reader.
+        auto* notes = new QTextEdit(QStringLiteral("说明"), &window);
+        notes->setObjectName(QStringLiteral("Notes"));
+        notes->setReadOnly(true);
+        notes->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(notes);
+        auto* log = new QPlainTextEdit(QStringLiteral("记录"), &window);
+        log->setObjectName(QStringLiteral("Log"));
+        log->setReadOnly(true);
+        log->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(log);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         zicalc::NameControlsFromLabels(&window);
@@ -273,7 +287,9 @@ private slots:
         QCOMPARE(found.size(), 4);
         QVERIFY(found.filter(QStringLiteral("overlaps")).size() == 1);
         // The field after the label is named by it; the one after a button has no label.
-        QCOMPARE(UnnamedControls(&window), QStringList{QStringLiteral("QLineEdit Lonely")});
+        QCOMPARE(UnnamedControls(&window),
+                 (QStringList{QStringLiteral("QLineEdit Lonely"), QStringLiteral("QTextEdit Notes"),
+                              QStringLiteral("QPlainTextEdit Log")}));
         QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), label->text());
     }
 

@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QtTest>
@@ -6,6 +7,7 @@
 #include "gui/app/Form1.h"
 #include "gui/app/SecondaryWindows.h"
 #include "gui/widgets/DcButton.h"
+#include "gui/widgets/ModalGuard.h"
 
 using namespace guitest;
 using zicalc::OpenOrder;
@@ -89,6 +91,40 @@ private slots:
         form_->close();
         QTRY_COMPARE(unloaded,
                      (QStringList{QStringLiteral("Form18"), QStringLiteral("Form7"), QStringLiteral("Form4")}));
+    }
+
+    // A window's modal box opens through the lifecycle: kept in reach, the main window left as it
+    // is, unloaded once answered.
+    void modalWindowsOpenThroughTheLifecycle()
+    {
+        QPointer<QDialog> dialog = new QDialog(form_.get());
+        dialog->setObjectName(QStringLiteral("Form10"));
+        bool listed = false;
+        bool minimiseBox = true;
+        QTimer::singleShot(50, this, [&] {
+            listed = form_->windows()->find(QStringLiteral("Form10")) == dialog;
+            minimiseBox = dialog->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+            dialog->accept();
+        });
+        QCOMPARE(zicalc::OpenModal(dialog), int(QDialog::Accepted));
+        QVERIFY(listed);
+        QVERIFY(!minimiseBox);
+        QVERIFY(dialog.isNull());
+        QVERIFY(form_->isVisible());
+        QCOMPARE(form_->windows()->find(QStringLiteral("Form10")), nullptr);
+    }
+
+    // Closing the program while a modal window is up unloads it with the others, even when its
+    // owner goes first.
+    void closingTheMainWindowUnloadsAnOpenModalWindow()
+    {
+        auto* owner = form_->windows()->open<Probe>(OpenOrder::ShowThenHideMain, QStringLiteral("Form20"), form_.get());
+        QPointer<QDialog> dialog = new QDialog(owner);
+        dialog->setObjectName(QStringLiteral("Form21"));
+        QTimer::singleShot(50, this, [this] { form_->close(); });
+        zicalc::OpenModal(dialog);
+        QVERIFY(dialog.isNull());
+        QCOMPARE(form_->windows()->find(QStringLiteral("Form20")), nullptr);
     }
 
     void enterPressesTheFocusedButtonAsSpaceDoes()

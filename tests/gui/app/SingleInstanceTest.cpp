@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "GuiTest.h"
+
 #ifndef PROBE_PATH
 #error "PROBE_PATH must name the single-instance probe"
 #endif
@@ -213,5 +215,5 @@ private:
     std::vector<std::unique_ptr<QProcess>> running_;
 };
 
-QTEST_GUILESS_MAIN(SingleInstanceTest)
+ZICALC_GUI_TEST_MAIN(SingleInstanceTest)
 #include "SingleInstanceTest.moc"

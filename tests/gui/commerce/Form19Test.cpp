@@ -103,14 +103,16 @@ private slots:
         Click(form_.get(), QStringLiteral("dcButton1(0)"));
         // What the fields show at the moment the message comes up.
         QStringList seen;
-        const auto previous = zicalc::SetWarningSink(
-            [&](const QString& m) { seen << m << text(name) << text(QStringLiteral("Text4(10)")); });
+        const auto previous = zicalc::MessageBoxes::setHook([&](const zicalc::AskedBox& box) {
+            seen << box.text << text(name) << text(QStringLiteral("Text4(10)"));
+            return true;
+        });
         if (typed.isEmpty()) {
             Enter(form_.get(), name, typed);
         } else {
             TypeInto(field(name), typed);
         }
-        zicalc::SetWarningSink(previous);
+        zicalc::MessageBoxes::setHook(previous);
         QCOMPARE(seen, (QStringList{message, QStringLiteral("0"), QStringLiteral("0")}));
         QCOMPARE(results(), Words("0 0 0 0"));
     }

@@ -181,8 +181,10 @@ private slots:
         QCOMPARE(ReadFile(QStringLiteral("test.dat")), Gbk(kBank));  // nothing written yet
 
         Click(Find<QCheckBox>(form.get(), QStringLiteral("Check1(0)")));
-        form->setConfirmer([](QWidget*, const QString&) { return true; });
-        const QStringList told = AnswerWarnings([&] { Click(form.get(), QStringLiteral("Button1(3)")); });
+        const QStringList told = AnswerWarnings([&] {
+            const ConfirmationAnswerer yes(true);
+            Click(form.get(), QStringLiteral("Button1(3)"));
+        });
         QCOMPARE(told, QStringList{QStringLiteral("合并完毕！新增2道题，1道冲突的题改用了对方的答案。")});
         QCOMPARE(ReadFile(QStringLiteral("test.dat")),
                  Gbk("1,古代常识,一年有几个季节？,四个,三个,五个,六个\r\n"

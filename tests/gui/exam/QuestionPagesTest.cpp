@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -226,6 +227,21 @@ private slots:
         QVERIFY(warnings.messages.isEmpty());
     }
 
+    // A character the bank file cannot hold is refused with the bank's own reason.
+    void characterOutsideGbkIsRefusedWithTheBanksReason()
+    {
+        OpenBank(kSmallBank);
+        Click(form_.get(), u"Button17(1)"_qs);
+        auto* edit = Find<QLineEdit>(form_.get(), u"Text18(0)"_qs);
+        edit->setFocus();
+        WarningRecorder warnings;
+        Type(edit, u"甲"_qs);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, u"😀"_qs);
+        QApplication::sendEvent(edit, &press);
+        QCOMPARE(edit->text(), u"甲"_qs);
+        QTRY_COMPARE(warnings.messages, QStringList{u"不能输入字符“😀”(U+1F600)：题库文件只能保存国标码(GBK)字符。"_qs});
+    }
+
     void addingToABankOf57()
     {
         QString bank;
@@ -367,13 +383,13 @@ private slots:
         f.close();
         form_ = ShowMainWindow();
         AnswerWarnings([&] { Click(form_.get(), u"Button0(5)"_qs); });
+        QStringList told;
         QStringList asked;
-        zicalc::SetConfirmationSink([&](const QString&, const QString& text) {
-            asked << text;
-            return true;
-        });
-        const QStringList told = AnswerWarnings([&] { Click(form_.get(), u"Button17(1)"_qs); });
-        zicalc::SetConfirmationSink({});
+        {
+            ConfirmationAnswerer yes(true);
+            told = AnswerWarnings([&] { Click(form_.get(), u"Button17(1)"_qs); });
+            asked = yes.questions;
+        }
         QCOMPARE(asked, QStringList{zicalc::ToQ(zicalc::kConvertUtf8Question)});
         QCOMPARE(told, QStringList{zicalc::ToQ(zicalc::kConvertedMessage)});
         QCOMPARE(BankText(), kSmallBank);

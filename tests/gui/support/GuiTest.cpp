@@ -148,12 +148,32 @@ QStringList AnswerWarnings(const std::function<void()>& action)
 
 WarningRecorder::WarningRecorder()
 {
-    previous_ = zicalc::SetWarningSink([this](const QString& m) { messages << m; });
+    previous_ = zicalc::MessageBoxes::setHook([this](const zicalc::AskedBox& box) {
+        asked << box;
+        messages << box.text;
+        return box.kind == zicalc::Message::Kind::Confirmation && !answers_.isEmpty() && answers_.takeFirst();
+    });
 }
 
 WarningRecorder::~WarningRecorder()
 {
-    zicalc::SetWarningSink(std::move(previous_));
+    zicalc::MessageBoxes::setHook(std::move(previous_));
+}
+
+ConfirmationAnswerer::ConfirmationAnswerer(bool yes)
+{
+    previous_ = zicalc::MessageBoxes::setHook([this, yes](const zicalc::AskedBox& box) -> std::optional<bool> {
+        if (box.kind != zicalc::Message::Kind::Confirmation) {
+            return std::nullopt;
+        }
+        questions << box.text;
+        return yes;
+    });
+}
+
+ConfirmationAnswerer::~ConfirmationAnswerer()
+{
+    zicalc::MessageBoxes::setHook(std::move(previous_));
 }
 
 ModalWatchdog::ModalWatchdog(int seconds) : limit_(seconds * 10)

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,8 +19,8 @@
 
 #include "core/app/Rgb.h"
 #include "gui/app/Form1.h"
+#include "gui/widgets/MessageBox.h"
 #include "gui/widgets/QtBridge.h"
-#include "gui/widgets/Warning.h"
 
 namespace guitest {
 
@@ -84,17 +85,37 @@ zicalc::Rgb Colour(const QObject* root, const QString& name);
 // real "确定"; returns the messages in the order shown.
 QStringList AnswerWarnings(const std::function<void()>& action);
 
-// Records warnings instead of showing the box, for as long as it lives.
+// Records every box (warning, titled message, confirmation) instead of showing it, for as long
+// as it lives. Confirmations are answered from setNextAnswer, in order, and "取消" (the box's
+// default) once those are used up.
 class WarningRecorder final {
 public:
     WarningRecorder();
     ~WarningRecorder();
     WarningRecorder(const WarningRecorder&) = delete;
     WarningRecorder& operator=(const WarningRecorder&) = delete;
-    QStringList messages;
+    // Answers the next confirmation not yet answered.
+    void setNextAnswer(bool yes) { answers_.append(yes); }
+    QList<zicalc::AskedBox> asked;
+    QStringList messages;  // the texts of `asked`
 
 private:
-    zicalc::WarningSink previous_;
+    QList<bool> answers_;
+    zicalc::MessageBoxes::Hook previous_;
+};
+
+// Answers every confirmation with `yes` without showing it, for as long as it lives; warnings
+// and titled messages still come up in their real boxes.
+class ConfirmationAnswerer final {
+public:
+    explicit ConfirmationAnswerer(bool yes);
+    ~ConfirmationAnswerer();
+    ConfirmationAnswerer(const ConfirmationAnswerer&) = delete;
+    ConfirmationAnswerer& operator=(const ConfirmationAnswerer&) = delete;
+    QStringList questions;
+
+private:
+    zicalc::MessageBoxes::Hook previous_;
 };
 
 // Closes any modal window that nobody answers within `seconds`, failing the running test.
@@ -130,28 +151,21 @@ private:
     QTemporaryDir dir_;
 };
 
-// What every GUI test program sets up before its first test and keeps until its end.
-class ProgramFixture final {
-public:
-    ProgramFixture() = default;
-    ProgramFixture(const ProgramFixture&) = delete;
-    ProgramFixture& operator=(const ProgramFixture&) = delete;
+// The test classes of a GUI test program, each registered by ZICALC_GUI_TEST_MAIN in its own file.
+// The program's main (GuiTestMain.cpp) runs them all, or the one named as its first argument, each
+// in a fresh temporary working directory (test classes write test.dat and setting.ini) under a
+// watchdog that fails a test leaving a modal window unanswered, with the program's real look.
+using TestFactory = std::unique_ptr<QObject> (*)();
+bool RegisterTestClass(const char* name, TestFactory factory);
 
-private:
-    TempWorkDir workDir_;
-    ModalWatchdog watchdog_;
-};
+// A qCritical or qWarning from our own code fails the running test. A test that provokes one on
+// purpose says so first; the message is then expected once, as QTest::ignoreMessage does.
+void ExpectMessage(QtMsgType type, const QRegularExpression& pattern);
 
 }  // namespace guitest
 
-// The main() of a GUI test program: QTEST_MAIN plus the program fixture.
-#define ZICALC_GUI_TEST_MAIN(TestObject)         \
-    int main(int argc, char** argv)              \
-    {                                            \
-        QApplication app(argc, argv);            \
-        app.setAttribute(Qt::AA_Use96Dpi, true); \
-        guitest::ProgramFixture fixture;         \
-        TestObject tc;                           \
-        QTEST_SET_MAIN_SOURCE_PATH               \
-        return QTest::qExec(&tc, argc, argv);    \
-    }
+// Registers a test class with the program's main (the name is kept from the days of one program
+// per class).
+#define ZICALC_GUI_TEST_MAIN(TestObject)                                                          \
+    [[maybe_unused]] static const bool zicalcRegistered##TestObject = guitest::RegisterTestClass( \
+        #TestObject, []() -> std::unique_ptr<QObject> { return std::make_unique<TestObject>(); });

@@ -49,12 +49,13 @@ private slots:
         out.ToolTip("Label24", "暂无描述");
 
         QStringList seen;
-        const zicalc::WarningSink previous = zicalc::SetWarningSink([this, &seen](const QString& message) {
-            seen << message << result_->text()
+        const auto previous = zicalc::MessageBoxes::setHook([this, &seen](const zicalc::AskedBox& box) {
+            seen << box.text << result_->text()
                  << (check_->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked"));
+            return true;
         });
         const bool applied = zicalc::ApplyOutcome(out, window_.get());
-        zicalc::SetWarningSink(previous);
+        zicalc::MessageBoxes::setHook(previous);
 
         QVERIFY(applied);
         QCOMPARE(seen, (QStringList{QStringLiteral("待输入项不能为空！"), QStringLiteral("old"),
@@ -120,7 +121,7 @@ private slots:
         out.Checked("Check2", false);
 
         WarningRecorder warnings;
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QRegularExpression::escape(control)));
+        guitest::ExpectMessage(QtCriticalMsg, QRegularExpression(QRegularExpression::escape(control)));
         QVERIFY(!zicalc::ApplyOutcome(out, window_.get()));
         QVERIFY(warnings.messages.isEmpty());
         QCOMPARE(result_->text(), QStringLiteral("old"));
@@ -137,5 +138,5 @@ private:
     QComboBox* combo_ = nullptr;
 };
 
-QTEST_MAIN(ApplyOutcomeTest)
+ZICALC_GUI_TEST_MAIN(ApplyOutcomeTest)
 #include "ApplyOutcomeTest.moc"

@@ -20,7 +20,9 @@ private slots:
     {
         window_ = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window_.get());
-        field_ = new GbkLineEdit(QStringLiteral("Text18(0)"), window_.get());
+        field_ = new GbkLineEdit(
+            QStringLiteral("Text18(0)"), [](std::string_view c) { return "不收“" + std::string(c) + "”"; },
+            window_.get());
         layout->addWidget(field_);
         field_->setText(QStringLiteral("题目"));
         window_->show();
@@ -37,7 +39,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("warning");
         const QString smile = QStringLiteral("😀");
-        const QString refused = QStringLiteral("不能输入字符“😀”(U+1F600)：题库文件只能保存国标码(GBK)字符。");
+        const QString refused = QStringLiteral("不收“😀”");
         for (const char* how : {"typed", "pasted by key", "pasted by menu", "dropped", "composed"}) {
             QTest::addRow("%s emoji refused", how) << how << smile << QStringLiteral("题目") << refused;
             QTest::addRow("%s emoji within Chinese refused", how)
@@ -47,8 +49,7 @@ private slots:
         }
         // Korean is outside GBK too; the warning names the first character it cannot hold.
         QTest::newRow("pasted Korean refused")
-            << "pasted by key" << QStringLiteral("가") << QStringLiteral("题目")
-            << QStringLiteral("不能输入字符“가”(U+AC00)：题库文件只能保存国标码(GBK)字符。");
+            << "pasted by key" << QStringLiteral("가") << QStringLiteral("题目") << QStringLiteral("不收“가”");
     }
     void textComesIn()
     {
@@ -74,7 +75,7 @@ private slots:
             bring(QStringLiteral("pasted by key"), QStringLiteral("😀"));
             QTest::qWait(100);
         });
-        QCOMPARE(shown, QStringList{GbkLineEdit::RefusalMessage(QStringLiteral("😀"))});
+        QCOMPARE(shown, QStringList{QStringLiteral("不收“😀”")});
         field_->setFocus();
         QTest::keyClicks(field_, QStringLiteral("ab"));
         QCOMPARE(field_->text(), QStringLiteral("题目ab"));

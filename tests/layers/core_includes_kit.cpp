@@ -1,0 +1,2 @@
+// Must not compile: core does not know the widgets.
+#include "gui/widgets/DcButton.h"

@@ -1,0 +1,2 @@
+// Must not compile: core is standard C++ only.
+#include <QString>

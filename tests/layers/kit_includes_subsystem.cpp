@@ -1,0 +1,2 @@
+// Must not compile: the kit knows no subsystem.
+#include "gui/exam/Form8.h"
