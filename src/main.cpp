@@ -2,7 +2,21 @@
 
 #include "gui/app/Form1.h"
 #include "gui/app/SingleInstance.h"
+#include "gui/app/Translations.h"
 #include "gui/widgets/AppLook.h"
+#include "gui/widgets/MessageBox.h"
+
+namespace {
+
+// The text of "--message TEXT": what the launcher has to tell the player before anything else
+// (a data folder it could not use, say).
+QString MessageOption(const QStringList& arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--message"));
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -12,6 +26,11 @@ int main(int argc, char* argv[])
     // The menu entry's id: the desktop shows the window as that entry, with its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZICALC_APP_ID));
     zicalc::ApplyApplicationLook(app);
+    zicalc::InstallQtChineseTranslations(app);
+
+    if (const QString message = MessageOption(QCoreApplication::arguments()); !message.isEmpty()) {
+        zicalc::ShowWarning(message);
+    }
 
     // A second start brings the running one to the front and ends, showing nothing.
     zicalc::SingleInstance instance(zicalc::SingleInstance::defaultDirectory());

@@ -1,5 +1,6 @@
 // The program as the desktop tests drive it: the real main window and its windows on the real
-// display, plus one thing xdotool cannot do by itself, finding a control. A line "where NAME" on
+// display, taking part in the single-instance check as the program does (a second start of the
+// program brings it forward), plus one thing xdotool cannot do by itself, finding a control. A line "where NAME" on
 // standard input is answered with the screen position of the centre of the visible control of
 // that object name ("x y"), or "none".
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 
 #include "gui/app/Form1.h"
+#include "gui/app/SingleInstance.h"
 #include "gui/widgets/Fonts.h"
 
 namespace {
@@ -39,7 +41,13 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(zicalc::DefaultFont());
 
+    zicalc::SingleInstance instance(zicalc::SingleInstance::defaultDirectory());
+    if (!instance.becomePrimary()) {
+        std::fprintf(stderr, "desktop_probe: another zicalc runs already\n");
+        return 1;
+    }
     zicalc::Form1 w;
+    QObject::connect(&instance, &zicalc::SingleInstance::activationRequested, &w, &zicalc::Form1::activateFromOutside);
     QObject::connect(&w, &zicalc::Form1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     app.setQuitOnLastWindowClosed(false);
     w.show();

@@ -18,6 +18,7 @@ echo "Depends: $depends"
 grep -q 'libqt6widgets6' <<<"$depends" || fail "shlibdeps did not add the Qt libraries"
 grep -q 'libc6' <<<"$depends" || fail "shlibdeps did not add libc"
 grep -q 'fonts-noto-cjk' <<<"$depends" || fail "no CJK font in Depends"
+grep -q 'qt6-translations-l10n' <<<"$depends" || fail "no Qt Chinese translations in Depends"
 
 root=$scratch/root
 dpkg -x "$deb" "$root"

@@ -10,10 +10,11 @@ namespace zicalc {
 
 namespace {
 
-constexpr const char* kExperience = "Text5(2)";
-constexpr const char* kMoney = "Text5(3)";
-constexpr const char* kUsed = "Text5(4)";
-constexpr const char* kNeeded = "Text5(5)";
+constexpr std::string_view kExperience = auxiliary_skill_frame::kText5[2];
+constexpr std::string_view kMoney = auxiliary_skill_frame::kText5[3];
+constexpr std::string_view kUsed = auxiliary_skill_frame::kText5[4];
+constexpr std::string_view kNeeded = auxiliary_skill_frame::kText5[5];
+constexpr const auto& kLabel2 = auxiliary_skill_frame::kLabel2;  // Label2(5) … Label2(8)
 
 void GuildWay(Outcome& out, std::string_view fromLevel, std::string_view toLevel)
 {
@@ -40,7 +41,7 @@ void GuildWay(Outcome& out, std::string_view fromLevel, std::string_view toLevel
     } else if (*a > *b) {
         out.Warn("等级1不能大于等级2！");
     } else {
-        for (const char* f : {kExperience, kMoney, kUsed, kNeeded}) {
+        for (const std::string_view f : {kExperience, kMoney, kUsed, kNeeded}) {
             out.Text(f, "0");
         }
     }
@@ -71,7 +72,7 @@ void NpcWay(Outcome& out, std::string_view fromLevel, std::string_view toLevel)
     } else if (*a > *b) {
         out.Warn("等级1不能大于等级2！");
     } else {
-        for (const char* f : {kExperience, kMoney, kUsed}) {
+        for (const std::string_view f : {kExperience, kMoney, kUsed}) {
             out.Text(f, "0");
         }
     }
@@ -98,26 +99,32 @@ Outcome AuxiliarySkillCost(AuxiliaryWay way, std::string_view fromLevel, std::st
 Outcome AuxiliarySkillReset()
 {
     Outcome out;
-    for (int i = 0; i < 6; ++i) {
-        out.Text("Text5(" + std::to_string(i) + ")", "0");
+    for (const std::string_view field : auxiliary_skill_frame::kText5) {
+        out.Text(field, "0");
     }
     out.Colour(kExperience, colours::kBlack).Colour(kMoney, colours::kBlack);
     return out;
+}
+
+std::string AuxiliarySkillToolTip()
+{
+    return "等级输入0-" + FormatInt(kMaxGuildAuxiliaryLevel) + "级或者0-" + FormatInt(kMaxNpcAuxiliaryLevel) + "级";
 }
 
 Outcome AuxiliaryWayChosen(AuxiliaryWay way)
 {
     Outcome out;
     const bool guild = way == AuxiliaryWay::Guild;
-    out.Checked(guild ? "Option1(0)" : "Option1(1)", true);
+    out.Checked(auxiliary_skill_frame::kOption1[guild ? 0 : 1], true);
     if (guild) {
-        out.Text("Label2(5)", "消耗帮贡").Text("Label2(6)", "点,").Text("Label2(7)", "至少要有帮贡");
-        out.Text("Label2(8)", "点(技能上限150级).");
+        out.Text(kLabel2[0], "消耗帮贡").Text(kLabel2[1], "点,").Text(kLabel2[2], "至少要有帮贡");
+        out.Text(kLabel2[3], "点(技能上限" + FormatInt(kMaxGuildAuxiliaryLevel) + "级).");
     } else {
-        out.Text("Label2(5)", "消耗人气").Text("Label2(6)", "点.").Text("Label2(7)", "(技能上限40级)");
+        out.Text(kLabel2[0], "消耗人气").Text(kLabel2[1], "点.");
+        out.Text(kLabel2[2], "(技能上限" + FormatInt(kMaxNpcAuxiliaryLevel) + "级)");
     }
     // The NPC way has no second figure: Label2(7) carries the level limit, Label2(8) goes.
-    out.Visible("Label2(7)", true).Visible("Label2(8)", guild).Visible(kNeeded, guild);
+    out.Visible(kLabel2[2], true).Visible(kLabel2[3], guild).Visible(kNeeded, guild);
     return out.Then(AuxiliarySkillReset());
 }
 

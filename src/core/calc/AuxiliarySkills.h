@@ -2,11 +2,22 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/app/Outcome.h"
 
 namespace zicalc {
+
+// The control names of the frame "辅助技能".
+namespace auxiliary_skill_frame {
+inline constexpr std::string_view kFrame = "Frame4(0)";
+inline constexpr std::array<std::string_view, 2> kOption1{"Option1(0)", "Option1(1)"};
+inline constexpr std::array<std::string_view, 6> kText5{"Text5(0)", "Text5(1)", "Text5(2)",
+                                                        "Text5(3)", "Text5(4)", "Text5(5)"};
+inline constexpr std::array<std::string_view, 4> kLabel2{"Label2(5)", "Label2(6)", "Label2(7)", "Label2(8)"};
+inline constexpr std::string_view kButton5 = "Button5";
+}  // namespace auxiliary_skill_frame
 
 inline constexpr int kMaxGuildAuxiliaryLevel = 150;
 inline constexpr int kMaxNpcAuxiliaryLevel = 40;
@@ -29,6 +40,8 @@ Outcome AuxiliarySkillCost(AuxiliaryWay way, std::string_view fromLevel, std::st
 
 // Its "重设": "0" in Text5(0) … Text5(5), the experience and money black; the way stays.
 Outcome AuxiliarySkillReset();
+// The tooltip of its 计算: the level ranges of both ways.
+std::string AuxiliarySkillToolTip();
 
 // A way chosen (Option1): the captions Label2(5) … Label2(8) of the second line, which of its
 // controls show, and the fields cleared as by "重设". The guild way is also the start-up state.

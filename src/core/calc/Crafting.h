@@ -8,6 +8,14 @@
 
 namespace zicalc {
 
+// The control names of the frame "打造裁缝炼金熟练度".
+namespace crafting_frame {
+inline constexpr std::string_view kFrame = "Frame9(6)";
+inline constexpr std::string_view kCombo4 = "Combo4";
+inline constexpr std::array<std::string_view, 4> kLabel16{"Label16(0)", "Label16(1)", "Label16(2)", "Label16(3)"};
+inline constexpr std::string_view kButton16 = "Button16";
+}  // namespace crafting_frame
+
 // Item levels offered by Combo4, in list order.
 inline constexpr std::array<std::int16_t, 15> CraftingLevels{10, 20,  30,  40,  50,  60,  70, 80,
                                                              90, 100, 110, 120, 130, 140, 150};

@@ -9,9 +9,9 @@ namespace zicalc {
 
 namespace {
 
-std::string Field(int i)
+std::string_view Field(int i)
 {
-    return "Text6(" + std::to_string(i) + ")";
+    return cultivation_frame::kText6.at(static_cast<std::size_t>(i));
 }
 
 }  // namespace
@@ -76,10 +76,20 @@ Outcome CultivationReset()
     return out;
 }
 
+std::string CultivationToolTip()
+{
+    return "修炼等级输入0-" + FormatInt(kMaxCultivationLevel) + "级";
+}
+
+std::string CultivationLimitCaption()
+{
+    return "(修炼等级上限为" + FormatInt(kMaxCultivationLevel) + "级)";
+}
+
 Outcome CultivationDefaults()
 {
     Outcome out;
-    out.Checked("Option2(0)", true);
+    out.Checked(cultivation_frame::kOption2[0], true);
     return out.Then(CultivationReset());
 }
 

@@ -2,11 +2,21 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/app/Outcome.h"
 
 namespace zicalc {
+
+// The control names of the frame "角色修炼".
+namespace cultivation_frame {
+inline constexpr std::string_view kFrame = "Frame4(1)";
+inline constexpr std::array<std::string_view, 2> kOption2{"Option2(0)", "Option2(1)"};
+inline constexpr std::array<std::string_view, 8> kText6{"Text6(0)", "Text6(1)", "Text6(2)", "Text6(3)",
+                                                        "Text6(4)", "Text6(5)", "Text6(6)", "Text6(7)"};
+inline constexpr std::string_view kButton6 = "Button6";
+}  // namespace cultivation_frame
 
 inline constexpr int kMaxCultivationLevel = 25;
 
@@ -30,6 +40,9 @@ Outcome CultivationCost(std::string_view currentLevel, std::string_view currentE
 
 // Its "重设", also the start-up state: "0" in all eight fields, the attack type chosen at start-up.
 Outcome CultivationReset();
+// The tooltip of its 计算 and the caption that states the top level.
+std::string CultivationToolTip();
+std::string CultivationLimitCaption();
 Outcome CultivationDefaults();
 
 }  // namespace zicalc

@@ -27,10 +27,20 @@ std::int32_t ExperienceBetween(int from, int to)
 }
 
 namespace {
-constexpr const char* kResult1 = "Text1(2)";
-constexpr const char* kReached = "Text2(2)";
-constexpr const char* kLeft = "Text2(3)";
+constexpr std::string_view kResult1 = experience_frames::kText1[2];
+constexpr std::string_view kReached = experience_frames::kText2[2];
+constexpr std::string_view kLeft = experience_frames::kText2[3];
 }  // namespace
+
+std::string LevelToExperienceToolTip()
+{
+    return "等级0-" + FormatInt(kMaxCharacterLevel) + "级";
+}
+
+std::string ExperienceToLevelToolTip()
+{
+    return "经验最高可输入9个9," + LevelToExperienceToolTip();
+}
 
 Outcome LevelToExperience(std::string_view startLevel, std::string_view targetLevel)
 {
@@ -62,7 +72,7 @@ Outcome LevelToExperience(std::string_view startLevel, std::string_view targetLe
 Outcome LevelToExperienceReset()
 {
     Outcome out;
-    for (const char* f : {"Text1(0)", "Text1(1)", kResult1}) {
+    for (const std::string_view f : experience_frames::kText1) {
         out.Text(f, "0");
     }
     return out;
@@ -99,7 +109,7 @@ Outcome ExperienceToLevelReset()
 {
     Outcome out;
     out.Colour(kLeft, colours::kBlack);
-    for (const char* f : {"Text2(0)", "Text2(1)", kReached, kLeft}) {
+    for (const std::string_view f : experience_frames::kText2) {
         out.Text(f, "0");
     }
     return out;

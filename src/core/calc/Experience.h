@@ -10,6 +10,15 @@
 
 namespace zicalc {
 
+// The control names of the two experience frames.
+namespace experience_frames {
+inline constexpr std::array<std::string_view, 2> kFrame3{"Frame3(0)", "Frame3(1)"};
+inline constexpr std::array<std::string_view, 3> kText1{"Text1(0)", "Text1(1)", "Text1(2)"};
+inline constexpr std::array<std::string_view, 4> kText2{"Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)"};
+inline constexpr std::string_view kButton1 = "Button1";
+inline constexpr std::string_view kButton2 = "Button2";
+}  // namespace experience_frames
+
 inline constexpr int kMaxCharacterLevel = 155;
 
 // Experience from level 145 + i to 146 + i, for the levels where no polynomial applies.
@@ -28,6 +37,8 @@ Outcome LevelToExperience(std::string_view startLevel, std::string_view targetLe
 
 // Its "重设", also the frame's start-up state: "0" everywhere, the result's colour kept.
 Outcome LevelToExperienceReset();
+// The tooltip of its 计算.
+std::string LevelToExperienceToolTip();
 
 // "经验->等级": experience Text2(0) and start level Text2(1) in; the level reached Text2(2) and
 // the experience left Text2(3) out.
@@ -35,5 +46,7 @@ Outcome ExperienceToLevel(std::string_view experience, std::string_view startLev
 
 // Its "重设", also the start-up state: the experience left black, "0" everywhere.
 Outcome ExperienceToLevelReset();
+// The tooltip of its 计算.
+std::string ExperienceToLevelToolTip();
 
 }  // namespace zicalc

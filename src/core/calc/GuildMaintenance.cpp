@@ -59,16 +59,14 @@ std::string VaultTooltip(int level, int vaults)
     return {};
 }
 
-std::string Indexed(const char* array, std::size_t i)
+// Combo7(1) … Combo7(6).
+std::string_view BuildingList(std::size_t k)
 {
-    return std::string(array) + "(" + std::to_string(i) + ")";
+    return maintenance_frame::kCombo7.at(k + 1);
 }
 
-// Combo7(1) … Combo7(6).
-std::string BuildingList(std::size_t k)
-{
-    return Indexed("Combo7", k + 1);
-}
+constexpr std::string_view kFee = maintenance_frame::kText28[0];
+constexpr std::string_view kReserve = maintenance_frame::kText28[1];
 
 std::vector<std::string> Counts(int last)
 {
@@ -101,11 +99,11 @@ Outcome MaintenanceForBuildings(int level, const BuildingCounts& counts)
     for (std::size_t i = 0; i < BuildingKinds.size(); ++i) {
         fee += BuildingFee(BuildingKinds[i], counts[i]);
     }
-    out.Text("Text28(0)", FormatInt(fee));
-    out.Text("Text28(1)", FormatInt(static_cast<std::int64_t>(fee) * 48));
+    out.Text(kFee, FormatInt(fee));
+    out.Text(kReserve, FormatInt(static_cast<std::int64_t>(fee) * 48));
     const auto tooltips = Tooltips(level, counts);
     for (std::size_t k = 0; k < tooltips.size(); ++k) {
-        out.ToolTip(Indexed("Label17", k), tooltips[k]);
+        out.ToolTip(maintenance_frame::kLabel17.at(k), tooltips[k]);
     }
     return out;
 }
@@ -121,7 +119,7 @@ Outcome MaintenanceForLevel(int level)
     }
     out.Then(MaintenanceForBuildings(level, BuildingCounts{}));
     if (level <= 0) {
-        out.Text("Text28(0)", "").Text("Text28(1)", "");
+        out.Text(kFee, "").Text(kReserve, "");
     }
     return out;
 }
@@ -129,12 +127,12 @@ Outcome MaintenanceForLevel(int level)
 Outcome MaintenanceDefaults()
 {
     Outcome out;
-    out.Items("Combo7(0)", Counts(kMaxGuildLevel)).Text("Combo7(0)", "0");
+    out.Items(maintenance_frame::kCombo7[0], Counts(kMaxGuildLevel)).Text(maintenance_frame::kCombo7[0], "0");
     for (std::size_t k = 0; k < BuildingKinds.size(); ++k) {
-        out.Text(Indexed("Label17", k), BuildingKinds[k].label);
+        out.Text(maintenance_frame::kLabel17.at(k), BuildingKinds[k].label);
         out.Items(BuildingList(k), Counts(0)).Text(BuildingList(k), "0").Enabled(BuildingList(k), false);
     }
-    out.Text("Text28(0)", "").Text("Text28(1)", "");
+    out.Text(kFee, "").Text(kReserve, "");
     return out;
 }
 

@@ -3,10 +3,21 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/app/Outcome.h"
 
 namespace zicalc {
+
+// The control names of the frame "帮派维护资金消耗".
+namespace maintenance_frame {
+inline constexpr std::string_view kFrame = "Frame4(2)";
+inline constexpr std::array<std::string_view, 7> kCombo7{"Combo7(0)", "Combo7(1)", "Combo7(2)", "Combo7(3)",
+                                                         "Combo7(4)", "Combo7(5)", "Combo7(6)"};
+inline constexpr std::array<std::string_view, 6> kLabel17{"Label17(0)", "Label17(1)", "Label17(2)",
+                                                          "Label17(3)", "Label17(4)", "Label17(5)"};
+inline constexpr std::array<std::string_view, 2> kText28{"Text28(0)", "Text28(1)"};
+}  // namespace maintenance_frame
 
 inline constexpr int kMaxGuildLevel = 5;
 inline constexpr int kBuildingKinds = 6;

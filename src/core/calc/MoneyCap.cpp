@@ -25,14 +25,19 @@ Outcome MoneyCapOutcome(std::string_view level)
         out.Warn("输入等级不能大于155！");
         return out;
     }
-    out.Text("Text4(1)", FormatDouble(MoneyCap(*l)));
+    out.Text(money_cap_frame::kText4[1], FormatDouble(MoneyCap(*l)));
     return out;
+}
+
+std::string MoneyCapToolTip()
+{
+    return "等级输入0-" + FormatInt(kMaxCharacterLevel) + "级";
 }
 
 Outcome MoneyCapReset()
 {
     Outcome out;
-    out.Text("Text4(0)", "0").Text("Text4(1)", "10000");
+    out.Text(money_cap_frame::kText4[0], "0").Text(money_cap_frame::kText4[1], "10000");
     return out;
 }
 

@@ -17,20 +17,20 @@ std::int32_t SealingMultiplier(std::int32_t level, std::int32_t centreLevel)
     return m < 1 ? 1 : m;
 }
 
-std::string SealingExperienceField(std::size_t k)
+std::string_view SealingExperienceField(std::size_t k)
 {
-    return "Text10(" + std::to_string(k) + ")";
+    return sealing_frame::kText10.at(k);
 }
 
-std::string SealingMoneyField(std::size_t k)
+std::string_view SealingMoneyField(std::size_t k)
 {
-    return "Text11(" + std::to_string(k) + ")";
+    return sealing_frame::kText11.at(k);
 }
 
 Outcome SealingDefaults()
 {
     Outcome out;
-    out.Text(kSealingLevelField, "0").Checked("Check2", false);
+    out.Text(kSealingLevelField, "0").Checked(sealing_frame::kCheck2, false);
     for (std::size_t k = 0; k < SealingAreas.size(); ++k) {
         out.Text(SealingExperienceField(k), k == 0 ? "600" : "0");
         out.Text(SealingMoneyField(k), k == 0 ? "75" : "0");
@@ -49,7 +49,7 @@ Outcome SealingRewards(std::string_view level, bool doubleDrawn)
     // Only digits reach here, so a value too wide to read is simply above 155.
     std::int32_t l = ParseInt32(level).value_or(kMaxCharacterLevel + 1);
     if (l <= 9) {
-        out.Checked("Check2", false);
+        out.Checked(sealing_frame::kCheck2, false);
         doubleDrawn = false;
     }
     const float f = doubleDrawn ? 1.0F : 0.5F;

@@ -181,14 +181,9 @@ SkillCostRow SkillCostBetween(int from, int to)
 
 namespace {
 
-constexpr const char* kExperience = "Text3(2)";
-constexpr const char* kMoney = "Text3(3)";
-constexpr const char* kLabel = "Label24";
-
-std::string Indexed(const char* array, std::size_t i)
-{
-    return std::string(array) + "(" + std::to_string(i) + ")";
-}
+constexpr std::string_view kExperience = school_skill_frame::kText3[2];
+constexpr std::string_view kMoney = school_skill_frame::kText3[3];
+constexpr std::string_view kLabel = school_skill_frame::kLabel24;
 
 }  // namespace
 
@@ -230,10 +225,26 @@ Outcome SchoolSkillReset()
 {
     Outcome out;
     out.Colour(kExperience, colours::kBlack).Colour(kMoney, colours::kBlack).Visible(kLabel, false);
-    for (std::size_t i = 0; i < 4; ++i) {
-        out.Text(Indexed("Text3", i), "0");
+    for (const std::string_view field : school_skill_frame::kText3) {
+        out.Text(field, "0");
     }
     return out;
+}
+
+std::string SchoolSkillToolTip()
+{
+    return "等级输入0-" + FormatInt(kMaxSchoolSkillLevel) + "级";
+}
+
+Outcome SchoolSkillButton(int index, std::string_view fromLevel, std::string_view toLevel)
+{
+    if (index == kSchoolSkillResetButton) {
+        return SchoolSkillReset();
+    }
+    if (index < 0 || index >= kSchoolSkillResetButton) {
+        return {};
+    }
+    return SchoolSkillCost(fromLevel, toLevel, index + 1);
 }
 
 Outcome SchoolSkillDefaults()
@@ -267,7 +278,7 @@ Outcome DetailedSkillCost(const DetailInput& input)
         } else if (*a > *b) {
             // Unchecked as the loop meets the row, so before a later row's warning.
             checked[i] = false;
-            out.Checked(Indexed("Check1", i), false);
+            out.Checked(form2::kCheck1[i], false);
         }
     }
     std::int32_t count = 0;
@@ -280,12 +291,12 @@ Outcome DetailedSkillCost(const DetailInput& input)
         }
     }
     for (std::size_t i = 0; i < kDetailRows; ++i) {
-        out.Text(Indexed("Text3", i), FormatInt(rows[i].experience));
-        out.Text(Indexed("Text4", i), FormatInt(rows[i].money));
+        out.Text(form2::kText3[i], FormatInt(rows[i].experience));
+        out.Text(form2::kText4[i], FormatInt(rows[i].money));
     }
-    out.Text("Text5", FormatInt(total.experience));
-    out.Text("Text6", FormatInt(total.money));
-    out.Text("Text7", FormatInt(count));
+    out.Text(form2::kText5, FormatInt(total.experience));
+    out.Text(form2::kText6, FormatInt(total.money));
+    out.Text(form2::kText7, FormatInt(count));
     return out;
 }
 
@@ -293,12 +304,12 @@ Outcome DetailedSkillReset()
 {
     Outcome out;
     for (std::size_t i = 0; i < kDetailRows; ++i) {
-        for (const char* array : {"Text1", "Text2", "Text3", "Text4"}) {
-            out.Text(Indexed(array, i), "0");
+        for (const auto* array : {&form2::kText1, &form2::kText2, &form2::kText3, &form2::kText4}) {
+            out.Text((*array)[i], "0");
         }
-        out.Checked(Indexed("Check1", i), true);
+        out.Checked(form2::kCheck1[i], true);
     }
-    out.Text("Text5", "0").Text("Text6", "0").Text("Text7", std::to_string(kDetailRows));
+    out.Text(form2::kText5, "0").Text(form2::kText6, "0").Text(form2::kText7, std::to_string(kDetailRows));
     return out;
 }
 

@@ -29,15 +29,20 @@ Outcome GuildTasks(std::string_view level)
         return out;
     }
     const GuildTaskReward reward = GuildTaskRound(*l);
-    out.Text("Text7(1)", FormatInt(reward.qinglong));
-    out.Text("Text7(2)", FormatInt(reward.xuanwu));
+    out.Text(task_frames::kText7[1], FormatInt(reward.qinglong));
+    out.Text(task_frames::kText7[2], FormatInt(reward.xuanwu));
     return out;
+}
+
+std::string GuildTasksToolTip()
+{
+    return "角色等级输入20-" + FormatInt(kMaxCharacterLevel) + "级";
 }
 
 Outcome GuildTasksReset()
 {
     Outcome out;
-    out.Text("Text7(0)", "0").Text("Text7(1)", "0").Text("Text7(2)", "0");
+    out.Text(task_frames::kText7[0], "0").Text(task_frames::kText7[1], "0").Text(task_frames::kText7[2], "0");
     return out;
 }
 
@@ -67,36 +72,36 @@ Outcome SchoolTask(std::string_view level, bool doubleReward, bool twoRounds)
     }
     const std::int32_t g = doubleReward ? 2 : 1;
     const std::int32_t r = twoRounds ? 2 : 1;
-    out.Text("Text9(1)", FormatInt(g * r * round->experience));
-    out.Text("Text9(2)", FormatInt(g * r * round->money));
+    out.Text(task_frames::kText9[1], FormatInt(g * r * round->experience));
+    out.Text(task_frames::kText9[2], FormatInt(g * r * round->money));
     return out;
 }
 
 Outcome SchoolTaskReset()
 {
     Outcome out;
-    out.Text("Text9(0)", "0").Text("Text9(1)", "0").Text("Text9(2)", "0");
+    out.Text(task_frames::kText9[0], "0").Text(task_frames::kText9[1], "0").Text(task_frames::kText9[2], "0");
     return out;
 }
 
 Outcome DoubleRewardClicked(bool ticked)
 {
     Outcome out;
-    out.Text("Check1", ticked ? "双倍" : "单倍");
+    out.Text(task_frames::kCheck1, ticked ? "双倍" : "单倍");
     return out;
 }
 
 Outcome TwoRoundsClicked(bool ticked)
 {
     Outcome out;
-    out.Text("Check3", ticked ? "两轮" : "一轮");
+    out.Text(task_frames::kCheck3, ticked ? "两轮" : "一轮");
     return out;
 }
 
 Outcome SchoolTaskDefaults()
 {
     Outcome out;
-    out.Checked("Check1", true).Checked("Check3", true);
+    out.Checked(task_frames::kCheck1, true).Checked(task_frames::kCheck3, true);
     return out.Then(DoubleRewardClicked(true)).Then(TwoRoundsClicked(true)).Then(SchoolTaskReset());
 }
 
@@ -132,15 +137,23 @@ Outcome TaskChain(std::string_view level, std::string_view firstRing, std::strin
     } else if (*c1 > *c2) {
         out.Warn("环数1不能大于环数2！");
     } else {
-        out.Text("Text8(3)", FormatInt(ChainExperience(*l, *c1, *c2)));
+        out.Text(task_frames::kText8[3], FormatInt(ChainExperience(*l, *c1, *c2)));
     }
     return out;
+}
+
+std::string TaskChainToolTip()
+{
+    return "角色等级60-" + FormatInt(kMaxCharacterLevel) + ",环数1-" + FormatInt(kMaxChainRing) + "环";
 }
 
 Outcome TaskChainReset()
 {
     Outcome out;
-    out.Text("Text8(0)", "60").Text("Text8(1)", "1").Text("Text8(2)", "300").Text("Text8(3)", "0");
+    out.Text(task_frames::kText8[0], "60")
+        .Text(task_frames::kText8[1], "1")
+        .Text(task_frames::kText8[2], "300")
+        .Text(task_frames::kText8[3], "0");
     return out;
 }
 

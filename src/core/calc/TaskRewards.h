@@ -3,11 +3,25 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/app/Outcome.h"
 
 namespace zicalc {
+
+// The control names of the frames "帮派任务", "门派任务" and "任务链".
+namespace task_frames {
+inline constexpr std::array<std::string_view, 3> kFrame5{"Frame5(0)", "Frame5(1)", "Frame5(2)"};
+inline constexpr std::array<std::string_view, 3> kText7{"Text7(0)", "Text7(1)", "Text7(2)"};
+inline constexpr std::string_view kButton7 = "Button7";
+inline constexpr std::array<std::string_view, 3> kText9{"Text9(0)", "Text9(1)", "Text9(2)"};
+inline constexpr std::string_view kCheck1 = "Check1";
+inline constexpr std::string_view kCheck3 = "Check3";
+inline constexpr std::string_view kButton9 = "Button9";
+inline constexpr std::array<std::string_view, 4> kText8{"Text8(0)", "Text8(1)", "Text8(2)", "Text8(3)"};
+inline constexpr std::string_view kButton8 = "Button8";
+}  // namespace task_frames
 
 // Experience of one round of the guild tasks 青龙 and 玄武.
 struct GuildTaskReward final {
@@ -23,6 +37,8 @@ Outcome GuildTasks(std::string_view level);
 
 // Its "重设", also the start-up state: "0" in Text7(0) … Text7(2).
 Outcome GuildTasksReset();
+// The tooltip of its 计算.
+std::string GuildTasksToolTip();
 
 // A level band of the school task: one single round gives slope · L + base experience and money.
 struct SchoolTaskBand final {
@@ -77,5 +93,7 @@ Outcome TaskChain(std::string_view level, std::string_view firstRing, std::strin
 
 // Its "重设", also the start-up state: level 60, rings 1 to 300, no experience yet.
 Outcome TaskChainReset();
+// The tooltip of its 计算.
+std::string TaskChainToolTip();
 
 }  // namespace zicalc

@@ -6,6 +6,12 @@
 
 namespace zicalc {
 
+// The control names of the clock's help window Form22.
+namespace form22 {
+inline constexpr std::string_view kWindow = "Form22";
+inline constexpr std::string_view kText1 = "Text1";
+}  // namespace form22
+
 // The clock's help text, line by line; the quotes round 启动 and 停止 are part of it.
 inline constexpr std::array<std::string_view, 39> kClockHelpLines{
     "",

@@ -34,7 +34,7 @@ void TimeAdjust::Load()
     second_ = read.calibration->second;
 }
 
-void TimeAdjust::Step(AdjustStep step)
+Outcome TimeAdjust::Step(AdjustStep step)
 {
     const auto minuteUp = [this] {
         if (++minute_ > 59) {
@@ -74,6 +74,18 @@ void TimeAdjust::Step(AdjustStep step)
             }
             break;
     }
+    return {};
+}
+
+Outcome TimeAdjust::Press(int index)
+{
+    static constexpr std::array<AdjustStep, 6> kSteps{AdjustStep::HourUp,   AdjustStep::HourDown,
+                                                      AdjustStep::MinuteUp, AdjustStep::MinuteDown,
+                                                      AdjustStep::SecondUp, AdjustStep::SecondDown};
+    if (index < 0 || index >= static_cast<int>(kSteps.size())) {
+        return {};
+    }
+    return Step(kSteps[static_cast<std::size_t>(index)]);
 }
 
 std::array<std::string, 3> TimeAdjust::texts() const
@@ -81,12 +93,13 @@ std::array<std::string, 3> TimeAdjust::texts() const
     return {TwoDigits(hour_), TwoDigits(minute_), TwoDigits(second_)};
 }
 
-TimeAdjust::SaveResult TimeAdjust::Save()
+Outcome TimeAdjust::Save()
 {
+    saved_ = false;
     // Without a calibration there is no phase or date to keep; writing empty lines would only
     // leave a file the clock cannot read.
     if (!stored_) {
-        return {false, std::string(kReminderTitle), std::string(kFirstRunMessage)};
+        return Outcome().Tell(std::string(kReminderTitle), std::string(kFirstRunMessage));
     }
     CalibrationFields fields = *stored_;
     fields.phase = WithoutLeadingBlanks(fields.phase);
@@ -94,10 +107,12 @@ TimeAdjust::SaveResult TimeAdjust::Save()
     fields.weekday = WithoutLeadingBlanks(fields.weekday);
     const FileStatus status = WriteSettingFile(settingFile_, fields);
     if (!status.ok()) {
-        return {false, std::string(kReminderTitle), std::string(kSettingSaveFailedMessage) + "\n" + status.error};
+        return Outcome().Tell(std::string(kReminderTitle),
+                              std::string(kSettingSaveFailedMessage) + "\n" + status.error);
     }
     stored_->time = fields.time;
-    return {true, std::string(kAdjustedTitle), std::string(kAdjustedMessage)};
+    saved_ = true;
+    return Outcome().Tell(std::string(kAdjustedTitle), std::string(kAdjustedMessage));
 }
 
 }  // namespace zicalc

@@ -9,9 +9,9 @@ namespace zicalc {
 
 namespace {
 
-ClockNotice Message(std::string_view text)
+Outcome Reminder(std::string text)
 {
-    return {ClockNotice::Kind::Message, std::string(kReminderTitle), std::string(text)};
+    return Outcome().Tell(std::string(kReminderTitle), std::move(text));
 }
 
 }  // namespace
@@ -27,19 +27,19 @@ TradeClock::TradeClock(const Clock& clock, std::filesystem::path settingFile)
     ShowCity(0);
 }
 
-std::optional<ClockNotice> TradeClock::Open()
+Outcome TradeClock::Open()
 {
     const SettingFileRead read = ReadSettingFile(settingFile_);
     const LocalMoment now = clock_.Now();
     const CalibrationState state = StateOfCalibration(read, now, true);
     if (state != CalibrationState::Valid) {
         StopDisabled();
-        return Message(state == CalibrationState::Missing ? std::string(kFirstRunMessage)
-                       : state == CalibrationState::Void  ? std::string(kMaintenanceMessage)
-                                                          : CalibrationStateMessage(state, read));
+        return Reminder(state == CalibrationState::Missing ? std::string(kFirstRunMessage)
+                        : state == CalibrationState::Void  ? std::string(kMaintenanceMessage)
+                                                           : CalibrationStateMessage(state, read));
     }
     RunFrom(read.calibration->phase, read.calibration->SecondOfDay(), now);
-    return std::nullopt;
+    return {};
 }
 
 void TradeClock::RunFrom(int calibrationPhase, int calibrationSecondOfDay, const LocalMoment& now)
@@ -86,45 +86,48 @@ void TradeClock::CaptionTick()
     view_.caption = TimeOfDayText(now.hour, now.minute, now.second);
 }
 
-std::optional<ClockNotice> TradeClock::PressShichen(int index)
+Outcome TradeClock::PressShichen(int index)
 {
     if (view_.running) {
-        return ClockNotice{ClockNotice::Kind::Warning, {}, std::string(kRunningWarning)};
+        return Outcome().Warn(std::string(kRunningWarning));
     }
     const LocalMoment now = clock_.Now();
     const int phase = kShichenSeconds * index;
     const FileStatus saved = WriteSettingFile(settingFile_, FreshCalibration(phase, now));
     if (!saved.ok()) {
         // The dial keeps standing: a calibration that is not in the file would be lost at 启动.
-        ClockNotice notice = Message(kSettingSaveFailedMessage);
-        notice.text += "\n" + saved.error;
-        return notice;
+        // It stands as after 停止, though, never with both buttons greyed: 启动 runs from what
+        // the file holds, if it holds anything.
+        view_.startEnabled = true;
+        view_.stopEnabled = false;
+        return Reminder(std::string(kSettingSaveFailedMessage) + "\n" + saved.error);
     }
     RunFrom(phase, now.SecondsSinceMidnight(), now);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<ClockNotice> TradeClock::PressStart()
+Outcome TradeClock::PressStart()
 {
     const SettingFileRead read = ReadSettingFile(settingFile_);
     if (!read.calibration) {
         StopDisabled();
-        return Message(read.exists ? CalibrationStateMessage(CalibrationState::Damaged, read)
-                                   : std::string(kFirstRunMessage));
+        return Reminder(read.exists ? CalibrationStateMessage(CalibrationState::Damaged, read)
+                                    : std::string(kFirstRunMessage));
     }
     const LocalMoment now = clock_.Now();
     RunFrom(read.calibration->phase, read.calibration->SecondOfDay(), now);
-    return std::nullopt;
+    return {};
 }
 
-void TradeClock::PressStop()
+Outcome TradeClock::PressStop()
 {
     view_.running = false;
     view_.startEnabled = true;
     view_.stopEnabled = false;
+    return {};
 }
 
-void TradeClock::TogglePrices()
+Outcome TradeClock::TogglePrices()
 {
     if (view_.pricesCaption == kPricesClosedCaption) {
         view_.pricesShown = true;
@@ -135,14 +138,15 @@ void TradeClock::TogglePrices()
         view_.pricesCaption = std::string(kPricesClosedCaption);
         view_.heightTwips = kCollapsedHeightTwips;
     }
+    return {};
 }
 
-void TradeClock::SelectCity(int index)
+Outcome TradeClock::SelectCity(int index)
 {
-    if (index == view_.selectedCity || index < 0 || index >= static_cast<int>(kCityBuyingPrices.size())) {
-        return;
+    if (index != view_.selectedCity && index >= 0 && index < static_cast<int>(kCityBuyingPrices.size())) {
+        ShowCity(index);
     }
-    ShowCity(index);
+    return {};
 }
 
 // The period labels follow at once; the countdown, the hands and the bar wait for the next step.

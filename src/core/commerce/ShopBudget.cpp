@@ -108,33 +108,33 @@ ShopBudgetResult ShopBudget(double I, double N, double n, double H, double P, do
     return r;
 }
 
-ShopBudgetModel::Warning ShopBudgetModel::ChangeText1(std::string text)
+Outcome ShopBudgetModel::ChangeText1(std::string text)
 {
     view_.text1 = std::move(text);
     if (view_.text1.empty()) {
         view_.text3 = "0";
         view_.text4[0] = "0";
-        return "商业指数不能为空！";
+        return Outcome().Warn("商业指数不能为空！");
     }
     // The counter limit of Text2 is not looked at again here: a cost over too many counters shows.
     view_.text3 = FormatDouble(ExpansionCost(LeadingNumber(view_.text1), LeadingNumber(view_.text2)));
     view_.text4[0] = view_.text1;
-    return std::nullopt;
+    return {};
 }
 
-ShopBudgetModel::Warning ShopBudgetModel::ChangeText2(std::string text)
+Outcome ShopBudgetModel::ChangeText2(std::string text)
 {
     view_.text2 = std::move(text);
     if (view_.text2.empty()) {
         view_.text3 = "0";
-        return "商店柜台数不能为空！";
+        return Outcome().Warn("商店柜台数不能为空！");
     }
     if (LeadingNumber(view_.text2) > 10) {
         view_.text3 = "0";
-        return "商店柜台数不能多于10！";
+        return Outcome().Warn("商店柜台数不能多于10！");
     }
     view_.text3 = FormatDouble(ExpansionCost(LeadingNumber(view_.text1), LeadingNumber(view_.text2)));
-    return std::nullopt;
+    return {};
 }
 
 void ShopBudgetModel::ClearResults()
@@ -144,14 +144,14 @@ void ShopBudgetModel::ClearResults()
     }
 }
 
-ShopBudgetModel::Warning ShopBudgetModel::Refuse(std::size_t i, std::string message)
+Outcome ShopBudgetModel::Refuse(std::size_t i, std::string message)
 {
     ClearResults();
     view_.text4[i] = "0";
-    return message;
+    return Outcome().Warn(std::move(message));
 }
 
-ShopBudgetModel::Warning ShopBudgetModel::ChangeText4(std::size_t i, std::string text)
+Outcome ShopBudgetModel::ChangeText4(std::size_t i, std::string text)
 {
     view_.text4.at(i) = std::move(text);
     const std::string& t = view_.text4[i];
@@ -165,7 +165,7 @@ ShopBudgetModel::Warning ShopBudgetModel::ChangeText4(std::size_t i, std::string
                 return Refuse(i, "总柜台数不能大于10！");
             }
             // Lowering the total below the open counters is let through; 计算 uses what is shown.
-            return std::nullopt;
+            return {};
         case 2:
             if (empty) {
                 return Refuse(i, "营业中柜台数不能为空！");
@@ -176,21 +176,21 @@ ShopBudgetModel::Warning ShopBudgetModel::ChangeText4(std::size_t i, std::string
             if (LeadingNumber(t) > LeadingNumber(view_.text4[1])) {
                 return Refuse(i, "柜台数不能大于总柜台数！");
             }
-            return std::nullopt;
+            return {};
         case 3:
-            return empty ? Refuse(i, "营业总时间不能为空！") : std::nullopt;
+            return empty ? Refuse(i, "营业总时间不能为空！") : Outcome();
         case 4:
-            return empty ? Refuse(i, "平均单价不能为空！") : std::nullopt;
+            return empty ? Refuse(i, "平均单价不能为空！") : Outcome();
         case 5:
-            return empty ? Refuse(i, "补店次数不能为空！") : std::nullopt;
+            return empty ? Refuse(i, "补店次数不能为空！") : Outcome();
         case 6:
-            return empty ? Refuse(i, "额外支出不能为空！") : std::nullopt;
+            return empty ? Refuse(i, "额外支出不能为空！") : Outcome();
         default:
-            return std::nullopt;
+            return {};
     }
 }
 
-void ShopBudgetModel::Calculate()
+Outcome ShopBudgetModel::Calculate()
 {
     const auto& f = view_.text4;
     const ShopBudgetResult r =
@@ -200,9 +200,10 @@ void ShopBudgetModel::Calculate()
     view_.text4[8] = r.income;
     view_.text4[9] = r.maintenance;
     view_.text4[10] = r.profit;
+    return Outcome().Focus(form19::kText1);
 }
 
-void ShopBudgetModel::Clear()
+Outcome ShopBudgetModel::Clear()
 {
     // Each reset goes through its field's own handler, as a typed "0" would; none of them warns.
     ChangeText1("0");
@@ -210,6 +211,20 @@ void ShopBudgetModel::Clear()
     for (std::size_t i = kInputFirst; i <= kInputLast; ++i) {
         ChangeText4(i, "0");
     }
+    return Outcome().Focus(form19::kText1);
+}
+
+Outcome ShopBudgetModel::Press(ShopButton button)
+{
+    switch (button) {
+        case ShopButton::Calculate:
+            return Calculate();
+        case ShopButton::Clear:
+            return Clear();
+        case ShopButton::HpTable:
+            break;
+    }
+    return {};
 }
 
 }  // namespace zicalc

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/Outcome.h"
+
 namespace zicalc {
 
 // A field read as the number at the start of its text: leading blanks, an optional sign, digits
@@ -37,6 +39,22 @@ struct ShopBudgetResult final {
 // expenses (两); all amounts out are in 万两.
 ShopBudgetResult ShopBudget(double I, double N, double n, double H, double P, double R, double E);
 
+// The control names of the pet-shop window.
+namespace form19 {
+inline constexpr std::string_view kWindow = "Form19";
+inline constexpr std::string_view kText1 = "Text1";  // 商业指数
+inline constexpr std::string_view kText2 = "Text2";  // counters to build
+inline constexpr std::string_view kText3 = "Text3";  // expansion cost
+inline constexpr std::array<std::string_view, 11> kText4{"Text4(0)", "Text4(1)", "Text4(2)", "Text4(3)",
+                                                         "Text4(4)", "Text4(5)", "Text4(6)", "Text4(7)",
+                                                         "Text4(8)", "Text4(9)", "Text4(10)"};
+inline constexpr std::string_view kFrame1 = "Frame1";
+inline constexpr std::array<std::string_view, 3> kDcButton1{"dcButton1(0)", "dcButton1(1)", "dcButton1(2)"};
+}  // namespace form19
+
+// The buttons of the pet-shop window by their index.
+enum class ShopButton { Calculate = 0, Clear = 1, HpTable = 2 };
+
 // The texts of the pet-shop window, as the window shows them.
 struct ShopBudgetView final {
     std::string text1 = "0";  // 商业指数
@@ -45,29 +63,29 @@ struct ShopBudgetView final {
     std::array<std::string, 11> text4{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
 };
 
-// The pet-shop window's state and its handlers. Each change handler takes the field's new text
-// and answers the warning to show after the fields have been updated (nullopt: none).
+// The pet-shop window's state and its handlers. Each change handler takes the field's new text;
+// its outcome holds the warning, shown once the fields show the view.
 class ShopBudgetModel final {
 public:
-    using Warning = std::optional<std::string>;
-
     static constexpr std::size_t kInputFirst = 1;  // Text4(1) … Text4(6) take input
     static constexpr std::size_t kInputLast = 6;
 
-    const ShopBudgetView& View() const { return view_; }
+    const ShopBudgetView& view() const { return view_; }
 
-    Warning ChangeText1(std::string text);
-    Warning ChangeText2(std::string text);
+    Outcome ChangeText1(std::string text);
+    Outcome ChangeText2(std::string text);
     // Text4(i) for an input field i = 1 … 6; other indices are read-only and only store the text.
-    Warning ChangeText4(std::size_t i, std::string text);
+    Outcome ChangeText4(std::size_t i, std::string text);
     // 计算: the budget from the current fields.
-    void Calculate();
+    Outcome Calculate();
     // 清空: every input back to "0" through its change handler; the results stay.
-    void Clear();
+    Outcome Clear();
+    // 计算 or 清空 by the button's index; the window opens the HP table (血量表) itself.
+    Outcome Press(ShopButton button);
 
 private:
     void ClearResults();
-    Warning Refuse(std::size_t i, std::string message);
+    Outcome Refuse(std::size_t i, std::string message);
 
     ShopBudgetView view_;
 };

@@ -141,4 +141,24 @@ void EquipmentCard::Confirm()
     }
 }
 
+Outcome EquipmentCard::PressType(int index)
+{
+    if (index == kNotesButton) {
+        ShowNotes();
+    } else if (index >= 0 && index < kNotesButton) {
+        ChooseType(index);
+    }
+    return {};
+}
+
+Outcome EquipmentCard::PressAction(int index)
+{
+    if (index == 0) {
+        Confirm();
+    } else {
+        Reset();
+    }
+    return Outcome().Focus(form7::kButton1[0]);
+}
+
 }  // namespace zicalc

@@ -2,8 +2,29 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+
+#include "core/app/Outcome.h"
 
 namespace zicalc {
+
+// The control names of the crafted-equipment window Form7.
+namespace form7 {
+inline constexpr std::string_view kWindow = "Form7";
+inline constexpr std::string_view kFrame1 = "Frame1";
+inline constexpr std::array<std::string_view, 6> kPicture1{"Picture1(0)", "Picture1(1)", "Picture1(2)",
+                                                           "Picture1(3)", "Picture1(4)", "Picture1(5)"};
+inline constexpr std::string_view kCombo1 = "Combo1";
+inline constexpr std::array<std::string_view, 4> kOption1{"Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)"};
+inline constexpr std::array<std::string_view, 2> kLabel1{"Label1(0)", "Label1(1)"};
+inline constexpr std::array<std::string_view, 2> kLabel2{"Label2(0)", "Label2(1)"};
+inline constexpr std::array<std::string_view, 2> kText1{"Text1(0)", "Text1(1)"};
+inline constexpr std::array<std::string_view, 2> kButton2{"Button2(0)", "Button2(1)"};
+inline constexpr std::array<std::string_view, 6> kLabel3{"Label3(0)", "Label3(1)", "Label3(2)",
+                                                         "Label3(3)", "Label3(4)", "Label3(5)"};
+inline constexpr std::array<std::string_view, 8> kButton1{"Button1(0)", "Button1(1)", "Button1(2)", "Button1(3)",
+                                                          "Button1(4)", "Button1(5)", "Button1(6)", "Button1(7)"};
+}  // namespace form7
 
 // What the crafted-equipment window shows, control by control, as it shows it.
 struct EquipmentCardView final {
@@ -38,6 +59,14 @@ public:
     void Reset();
     // Button2(0) "确定": the player's values against the base values of level and quality.
     void Confirm();
+
+    // The window's buttons by index: Button1(0 … 5) a type, Button1(6) the notes, and
+    // kEquipmentCloseButton "关闭" closes the window; Button2(0) 确定, Button2(1) 重设, after which
+    // the focus goes to the first type button.
+    static constexpr int kNotesButton = 6;
+    static constexpr int kEquipmentCloseButton = 7;
+    Outcome PressType(int index);
+    Outcome PressAction(int index);
 
 private:
     void ClearResults();

@@ -107,4 +107,20 @@ void FurnitureCard::ClickPage(int page)
     view_.name.clear();
 }
 
+Outcome FurnitureCard::PressLabel(int label)
+{
+    ClickLabel(label);
+    return {};
+}
+
+Outcome FurnitureCard::PressButton(int index)
+{
+    if (index == kFurnitureCloseButton) {
+        ClearSelection();
+    } else {
+        ClickPage(index);
+    }
+    return {};
+}
+
 }  // namespace zicalc

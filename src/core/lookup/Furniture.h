@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/Outcome.h"
 #include "core/app/Rgb.h"
 
 namespace zicalc {
@@ -53,6 +54,31 @@ std::int32_t MaterialPriceOf(std::string_view name);
 
 inline constexpr Rgb kFurniturePageButton{210, 209, 228};
 
+// The control names of the furniture window Form11 and its recipe panel.
+namespace form11 {
+inline constexpr std::string_view kWindow = "Form11";
+inline constexpr std::array<std::string_view, 5> kFrame2{"Frame2(0)", "Frame2(1)", "Frame2(2)", "Frame2(3)",
+                                                         "Frame2(4)"};
+inline constexpr std::array<std::string_view, 76> kLabel{
+    "Label(0)",  "Label(1)",  "Label(2)",  "Label(3)",  "Label(4)",  "Label(5)",  "Label(6)",  "Label(7)",  "Label(8)",
+    "Label(9)",  "Label(10)", "Label(11)", "Label(12)", "Label(13)", "Label(14)", "Label(15)", "Label(16)", "Label(17)",
+    "Label(18)", "Label(19)", "Label(20)", "Label(21)", "Label(22)", "Label(23)", "Label(24)", "Label(25)", "Label(26)",
+    "Label(27)", "Label(28)", "Label(29)", "Label(30)", "Label(31)", "Label(32)", "Label(33)", "Label(34)", "Label(35)",
+    "Label(36)", "Label(37)", "Label(38)", "Label(39)", "Label(40)", "Label(41)", "Label(42)", "Label(43)", "Label(44)",
+    "Label(45)", "Label(46)", "Label(47)", "Label(48)", "Label(49)", "Label(50)", "Label(51)", "Label(52)", "Label(53)",
+    "Label(54)", "Label(55)", "Label(56)", "Label(57)", "Label(58)", "Label(59)", "Label(60)", "Label(61)", "Label(62)",
+    "Label(63)", "Label(64)", "Label(65)", "Label(66)", "Label(67)", "Label(68)", "Label(69)", "Label(70)", "Label(71)",
+    "Label(72)", "Label(73)", "Label(74)", "Label(75)"};
+inline constexpr std::array<std::string_view, 6> kButton1{"Button1(0)", "Button1(1)", "Button1(2)",
+                                                          "Button1(3)", "Button1(4)", "Button1(5)"};
+inline constexpr std::string_view kText1 = "Text1";  // the recipe panel
+inline constexpr std::array<std::string_view, 4> kText2{"Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)"};
+inline constexpr std::array<std::string_view, 5> kText3{"Text3(0)", "Text3(1)", "Text3(2)", "Text3(3)", "Text3(4)"};
+inline constexpr std::string_view kText4 = "Text4";
+inline constexpr std::array<std::string_view, 3> kText5{"Text5(0)", "Text5(1)", "Text5(2)"};
+inline constexpr std::string_view kText6 = "Text6";
+}  // namespace form11
+
 // What the furniture window shows.
 struct FurnitureView final {
     int page = 0;                                          // CurrentFurniturePage
@@ -75,6 +101,12 @@ public:
     void ClickLabel(int label);  // Label(i)
     void ClickPage(int page);    // Button1(0) … Button1(4)
     void ClearSelection();       // also the first step of "关闭"
+
+    // The window's actions: a click on Label(i); Button1(k), where 0 … 4 show a page and
+    // kFurnitureCloseButton "关闭" clears the selection before the window closes.
+    static constexpr int kFurnitureCloseButton = kFurniturePageCount;
+    Outcome PressLabel(int label);
+    Outcome PressButton(int index);
 
 private:
     FurnitureView view_;

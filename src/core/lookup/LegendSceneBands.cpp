@@ -1,5 +1,7 @@
 #include "core/lookup/LegendSceneBands.h"
 
+#include <string>
+
 #include "core/app/Numeric.h"
 
 namespace zicalc {
@@ -16,6 +18,15 @@ std::optional<std::string_view> LegendScenesFor(std::string_view levelText)
         }
     }
     return std::nullopt;
+}
+
+Outcome LegendLevelChosen(std::string_view levelText)
+{
+    Outcome out;
+    if (const auto places = LegendScenesFor(levelText)) {
+        out.Text(legend_scene_frame::kText22, std::string(*places));
+    }
+    return out;
 }
 
 }  // namespace zicalc

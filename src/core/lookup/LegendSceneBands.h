@@ -4,7 +4,17 @@
 #include <optional>
 #include <string_view>
 
+#include "core/app/Outcome.h"
+
 namespace zicalc {
+
+// The control names of the frame "人物传说场景".
+namespace legend_scene_frame {
+inline constexpr std::string_view kFrame = "Frame9(4)";
+inline constexpr std::string_view kCombo3 = "Combo3";
+inline constexpr std::string_view kLabel6 = "Label6(7)";
+inline constexpr std::string_view kText22 = "Text22";
+}  // namespace legend_scene_frame
 
 // Character levels low … high (low == high for a one-level band) and the places open to them.
 struct LegendSceneBand final {
@@ -50,5 +60,7 @@ inline constexpr std::array<LegendSceneBand, 27> LegendSceneBands{{
 // The places for the level chosen in Combo3 ("60" … "130"); nullopt when no band holds it, and the
 // field then keeps what it shows.
 std::optional<std::string_view> LegendScenesFor(std::string_view levelText);
+// Choosing a level in Combo3: its places into Text22, or nothing at all.
+Outcome LegendLevelChosen(std::string_view levelText);
 
 }  // namespace zicalc

@@ -17,4 +17,9 @@ std::vector<std::size_t> SearchNpcLocations(std::string_view text)
     return hits;
 }
 
+Outcome NpcSearchClear()
+{
+    return Outcome().Text(npc_search_frame::kText24, "").Focus(npc_search_frame::kText24);
+}
+
 }  // namespace zicalc

@@ -6,6 +6,14 @@
 
 namespace zicalc {
 
+// The control names of the official posts window Form6.
+namespace form6 {
+inline constexpr std::string_view kWindow = "Form6";
+inline constexpr std::string_view kLabel1 = "Label1";
+inline constexpr std::string_view kFrame1 = "Frame1";
+inline constexpr std::string_view kPicture1 = "Picture1";
+}  // namespace form6
+
 // An official post, its number in the list and the contribution it needs.
 struct OfficialPost final {
     std::int16_t number;

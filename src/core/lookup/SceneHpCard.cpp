@@ -17,7 +17,7 @@ SceneHpCard::SceneHpCard()
     view_.labelColours.fill(colours::kBlue);
 }
 
-void SceneHpCard::Show(std::size_t scene)
+Outcome SceneHpCard::Show(std::size_t scene)
 {
     if (scene > kNoScene) {
         throw std::out_of_range("scene label");
@@ -31,21 +31,23 @@ void SceneHpCard::Show(std::size_t scene)
         selected_ = scene;
     }
     if (scene == kNoScene) {
-        return;
+        return {};
     }
     const SceneHp& hp = SceneHpTable[scene];
     view_.lines[0] = std::string(hp.title);
     for (std::size_t m = 0; m < hp.monsters.size() && m + 1 < kSceneLineCount; ++m) {
         view_.lines[m + 1] = MonsterLine(hp, m);
     }
+    return {};
 }
 
-void SceneHpCard::Clear()
+Outcome SceneHpCard::Clear()
 {
     for (auto& line : view_.lines) {
         line.clear();
     }
     view_.labelColours[selected_] = colours::kBlue;
+    return {};
 }
 
 }  // namespace zicalc

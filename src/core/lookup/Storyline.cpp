@@ -42,7 +42,7 @@ StorylineGuide::StorylineGuide()
     Select(1);
 }
 
-void StorylineGuide::Select(int item)
+Outcome StorylineGuide::Select(int item)
 {
     view_.page = 0;
     view_.item = item;
@@ -57,16 +57,17 @@ void StorylineGuide::Select(int item)
         view_.text = kNoStorylineText;
         view_.buttonsEnabled = false;
     }
+    return {};
 }
 
-void StorylineGuide::ShowPage(int page)
+Outcome StorylineGuide::ShowPage(int page)
 {
     const int story = StorylineOf(view_.item);
-    if (story < 0 || page == view_.page || page < 0 || page >= kStorylinePageCount) {
-        return;
+    if (story >= 0 && page != view_.page && page >= 0 && page < kStorylinePageCount) {
+        view_.page = page;
+        view_.text = StorylineTextIndex(story, page);
     }
-    view_.page = page;
-    view_.text = StorylineTextIndex(story, page);
+    return {};
 }
 
 }  // namespace zicalc

@@ -4,7 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/Outcome.h"
+
 namespace zicalc {
+
+// The control names of the storyline window Form18 (the pages' texts are named by
+// StorylineTextName).
+namespace form18 {
+inline constexpr std::string_view kWindow = "Form18";
+inline constexpr std::string_view kList1 = "List1";
+inline constexpr std::array<std::string_view, 5> kDcButton1{"dcButton1(0)", "dcButton1(1)", "dcButton1(2)",
+                                                            "dcButton1(3)", "dcButton1(4)"};
+}  // namespace form18
 
 // What a line of the storyline list leads to: the preface, a storyline (0 … 13), or nothing.
 inline constexpr int kPreface = -1;
@@ -75,9 +86,9 @@ public:
     const StorylineView& view() const { return view_; }
 
     // Any change of the list selection, by mouse or keyboard.
-    void Select(int item);
+    Outcome Select(int item);
     // dcButton1(k).
-    void ShowPage(int page);
+    Outcome ShowPage(int page);
 
 private:
     StorylineView view_;

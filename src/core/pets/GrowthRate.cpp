@@ -16,14 +16,9 @@ constexpr const char* kGrowthLevel = "等级不能大于160！";
 constexpr const char* kGrowthWrong = "输入有误,导致结果错误！";
 constexpr const char* kOriginEmpty = "待输入项均不能为空！";
 constexpr const char* kOriginWrong = "输入有误,导致结果出错！";
-constexpr const char* kNewRate = "Text14(0)";
-constexpr const char* kOldRate = "Text14(1)";
-constexpr const char* kVerdict = "Text15(7)";
-
-std::string Indexed(const char* array, int i)
-{
-    return std::string(array) + "(" + std::to_string(i) + ")";
-}
+constexpr std::string_view kNewRate = growth_rate_frame::kText14[0];
+constexpr std::string_view kOldRate = growth_rate_frame::kText14[1];
+constexpr std::string_view kVerdict = origin_test_frame::kText15[7];
 
 // Both rows share everything but the constants: the aptitude's divisor and the factors of the
 // points for the new and the old scale (old = 3 × new).
@@ -72,7 +67,7 @@ Outcome GrowthFromMp(std::string_view level, std::string_view mana, std::string_
     Outcome out;
     if (level.empty() || mana.empty() || magic.empty() || aptitude.empty()) {
         for (int i : {0, 4, 5, 6}) {
-            out.Text(Indexed("Text13", i), "0");
+            out.Text(growth_rate_frame::kText13.at(static_cast<std::size_t>(i)), "0");
         }
         out.Warn(kGrowthEmpty);
         return out;
@@ -80,11 +75,23 @@ Outcome GrowthFromMp(std::string_view level, std::string_view mana, std::string_
     return Growth(std::move(out), level, mana, magic, aptitude, 500, 3, 1);
 }
 
+Outcome GrowthRateButton(int index, const std::array<std::string_view, kGrowthInputs>& inputs)
+{
+    switch (index) {
+        case 0:
+            return GrowthFromHp(inputs[0], inputs[1], inputs[2], inputs[3]);
+        case 1:
+            return GrowthFromMp(inputs[0], inputs[4], inputs[5], inputs[6]);
+        default:
+            return GrowthRateReset();
+    }
+}
+
 Outcome GrowthRateReset()
 {
     Outcome out;
     for (int i = 0; i < kGrowthInputs; ++i) {
-        out.Text(Indexed("Text13", i), "0");
+        out.Text(growth_rate_frame::kText13.at(static_cast<std::size_t>(i)), "0");
     }
     out.Text(kNewRate, "").Text(kOldRate, "");
     return out;
@@ -132,7 +139,7 @@ Outcome OriginTestReset()
 {
     Outcome out;
     for (int i = 0; i < kOriginInputs; ++i) {
-        out.Text(Indexed("Text15", i), "0");
+        out.Text(origin_test_frame::kText15.at(static_cast<std::size_t>(i)), "0");
     }
     out.Text(kVerdict, "");
     return out;

@@ -7,6 +7,23 @@
 
 namespace zicalc {
 
+// The control names of the frame "成长率计算".
+namespace growth_rate_frame {
+inline constexpr std::string_view kFrame = "Frame7(0)";
+inline constexpr std::array<std::string_view, 7> kText13{"Text13(0)", "Text13(1)", "Text13(2)", "Text13(3)",
+                                                         "Text13(4)", "Text13(5)", "Text13(6)"};
+inline constexpr std::array<std::string_view, 2> kText14{"Text14(0)", "Text14(1)"};
+inline constexpr std::array<std::string_view, 3> kButton11{"Button11(0)", "Button11(1)", "Button11(2)"};
+}  // namespace growth_rate_frame
+
+// The control names of the frame "宝宝判别".
+namespace origin_test_frame {
+inline constexpr std::string_view kFrame = "Frame7(1)";
+inline constexpr std::array<std::string_view, 8> kText15{"Text15(0)", "Text15(1)", "Text15(2)", "Text15(3)",
+                                                         "Text15(4)", "Text15(5)", "Text15(6)", "Text15(7)"};
+inline constexpr std::string_view kButton12 = "Button12";
+}  // namespace origin_test_frame
+
 inline constexpr int kMaxPetLevel = 160;
 inline constexpr int kGrowthInputs = 7;  // Text13(0) … Text13(6)
 inline constexpr int kOriginInputs = 7;  // Text15(0) … Text15(6)
@@ -22,6 +39,9 @@ Outcome GrowthFromMp(std::string_view level, std::string_view mana, std::string_
 
 // "成长率计算"'s "重设", also its start-up state: "0" in Text13(0) … Text13(6), both rates empty.
 Outcome GrowthRateReset();
+
+// Button11(index) over the inputs Text13(0 … 6): 0 根据气血计算, 1 根据魔法计算, 2 重设.
+Outcome GrowthRateButton(int index, const std::array<std::string_view, kGrowthInputs>& inputs);
 
 // "宝宝判别": level Text15(0), the points 体质, 法力, 力量, 耐力, 敏捷 Text15(1) … Text15(5) and the
 // unspent potential Text15(6) in; the verdict Text15(7) out.

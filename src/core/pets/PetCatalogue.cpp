@@ -30,7 +30,7 @@ Outcome PetLookup(std::string_view name)
     if (const PetRecord* pet = FindPet(name)) {
         const auto texts = pet->texts();
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            out.Text("Text16(" + std::to_string(i) + ")", std::string(texts[i]));
+            out.Text(pet_encyclopedia_frame::kText16.at(i), std::string(texts[i]));
         }
     }
     return out;

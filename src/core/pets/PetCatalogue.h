@@ -12,6 +12,25 @@ namespace zicalc {
 inline constexpr std::size_t kPetCount = 58;
 inline constexpr std::size_t kPetFieldCount = 12;
 
+// The control names of the frame "其它" (the pet encyclopedia).
+namespace pet_encyclopedia_frame {
+inline constexpr std::string_view kFrame = "Frame7(2)";
+inline constexpr std::string_view kFrame8 = "Frame8";
+inline constexpr std::string_view kCombo1 = "Combo1";
+inline constexpr std::array<std::string_view, kPetFieldCount> kText16{
+    "Text16(0)", "Text16(1)", "Text16(2)", "Text16(3)", "Text16(4)",  "Text16(5)",
+    "Text16(6)", "Text16(7)", "Text16(8)", "Text16(9)", "Text16(10)", "Text16(11)"};
+// Label10(19 … 22) the captions of the top row, (24 … 30) the aptitudes, (31 … 33) the lines.
+inline constexpr std::array<std::string_view, 34> kLabel10{
+    "Label10(0)",  "Label10(1)",  "Label10(2)",  "Label10(3)",  "Label10(4)",  "Label10(5)",  "Label10(6)",
+    "Label10(7)",  "Label10(8)",  "Label10(9)",  "Label10(10)", "Label10(11)", "Label10(12)", "Label10(13)",
+    "Label10(14)", "Label10(15)", "Label10(16)", "Label10(17)", "Label10(18)", "Label10(19)", "Label10(20)",
+    "Label10(21)", "Label10(22)", "Label10(23)", "Label10(24)", "Label10(25)", "Label10(26)", "Label10(27)",
+    "Label10(28)", "Label10(29)", "Label10(30)", "Label10(31)", "Label10(32)", "Label10(33)"};
+inline constexpr std::string_view kButton13 = "Button13";
+inline constexpr std::string_view kButton14 = "Button14";
+}  // namespace pet_encyclopedia_frame
+
 // One kind of pet: its name and the twelve texts the encyclopedia shows, each exactly as the
 // catalogue writes it (not numbers: "1500+", "6000+", "暂无" and "飞升" are texts like any other).
 struct PetRecord final {

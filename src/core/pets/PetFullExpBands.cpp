@@ -24,8 +24,8 @@ Outcome FullExpScene(std::string_view levelText)
         return out;
     }
     if (const PetExpBand* band = FindFullExpBand(*level)) {
-        out.Text("Label14(0)", std::string(band->scene));
-        out.Text("Label14(1)", FormatInt(band->experience));
+        out.Text(pet_full_exp_frame::kLabel14[0], std::string(band->scene));
+        out.Text(pet_full_exp_frame::kLabel14[1], FormatInt(band->experience));
     }
     return out;
 }

@@ -8,6 +8,14 @@
 
 namespace zicalc {
 
+// The control names of the frame "召唤兽满经验场景".
+namespace pet_full_exp_frame {
+inline constexpr std::string_view kFrame = "Frame9(3)";
+inline constexpr std::string_view kCombo2 = "Combo2";
+inline constexpr std::array<std::string_view, 4> kLabel6{"Label6(0)", "Label6(1)", "Label6(2)", "Label6(3)"};
+inline constexpr std::array<std::string_view, 2> kLabel14{"Label14(0)", "Label14(1)"};
+}  // namespace pet_full_exp_frame
+
 inline constexpr int kMaxFullExpLevel = 131;
 
 // Levels low … high (low == high for a one-level band) and where they earn full experience.

@@ -1,6 +1,7 @@
 #include "core/pets/PetSimulation.h"
 
 #include "core/app/Numeric.h"
+#include "core/pets/Form4Names.h"
 
 namespace zicalc {
 
@@ -28,11 +29,50 @@ std::string ThousandthsText(std::int64_t thousandths)
     return FormatFixed(static_cast<double>(thousandths) / 1000.0, 3);
 }
 
-// Something shown changed.
-PetOutcome Done()
+// Something shown changed: the window shows the view again, nothing else.
+Outcome Done()
 {
-    return PetOutcome{true, std::nullopt, false};
+    return {};
 }
+
+// The point or share an index of a "+"/"-" array stands for (0 … 4 raise, 5 … 9 lower).
+std::size_t Attribute(int index)
+{
+    return static_cast<std::size_t>(index % static_cast<int>(kPetPointCount));
+}
+
+bool Raises(int index)
+{
+    return index < static_cast<int>(kPetPointCount);
+}
+
+std::string StepToolTip(bool up, std::int32_t step, std::int32_t rightStep, const char* unit)
+{
+    const char* sign = up ? "+" : "-";
+    return std::string("按住左键连续") + sign + FormatInt(step) + unit + ",右键一次" + sign + FormatInt(rightStep) +
+           unit;
+}
+
+}  // namespace
+
+std::string LevelButtonToolTip(bool up)
+{
+    return StepToolTip(up, kLevelStep, kLevelRightStep, "级");
+}
+
+std::string PointButtonToolTip(bool up)
+{
+    return StepToolTip(up, kPointStep, kPointRightStep, "点");
+}
+
+std::string ShareButtonToolTip(bool up)
+{
+    const char* sign = up ? "+" : "-";
+    return std::string("左键") + sign + FormatFixed(kShareStepTenths / 10.0, 1) + ",右键" + sign +
+           FormatFixed(kShareRightStepTenths / 10.0, 1);
+}
+
+namespace {
 
 }  // namespace
 
@@ -127,14 +167,14 @@ void PetSimulation::Recompute()
     stats_ = DerivedStats(level_, growth_ ? growth_->newScale : 0, aptitudes_, points_);
 }
 
-PetOutcome PetSimulation::Start(const PetEntry& entry)
+Outcome PetSimulation::Start(const PetEntry& entry)
 {
     if (active_) {
         return {};
     }
     // The fields keep what was typed whatever the outcome.
     entered_ = entry;
-    PetOutcome failed{true, std::nullopt, true};
+    Outcome failed;
 
     bool anyEmpty = entry.hp.empty() || entry.potential.empty();
     for (const auto& p : entry.points) {
@@ -145,8 +185,7 @@ PetOutcome PetSimulation::Start(const PetEntry& entry)
     }
     if (anyEmpty) {
         status_ = kStatusEmpty;
-        failed.warning = kWarnEmpty;
-        return failed;
+        return failed.Warn(kWarnEmpty).Focus(form4::kCombo1);
     }
 
     // Zero where a zero makes no pet (the potential and 躲闪资质 may be 0). A text that is no
@@ -172,8 +211,7 @@ PetOutcome PetSimulation::Start(const PetEntry& entry)
     }
     if (wrong) {
         status_ = kStatusWrong;
-        failed.warning = kWarnZero;
-        return failed;
+        return failed.Warn(kWarnZero).Focus(form4::kCombo1);
     }
 
     active_ = true;
@@ -192,29 +230,28 @@ PetOutcome PetSimulation::Start(const PetEntry& entry)
     return Done();
 }
 
-PetOutcome PetSimulation::StepLevel(std::int32_t delta)
+bool PetSimulation::CanStepLevel(std::int32_t delta) const
 {
     if (!active_) {
-        return {};
+        return false;
     }
-    bool allowed = false;
     switch (delta) {
-        case 1:
-            allowed = level_ < kSimulatorMaxLevel;
-            break;
-        case -1:
-            allowed = level_ > 0 && available_ >= 5;
-            break;
-        case 10:
-            allowed = level_ <= kSimulatorMaxLevel - 10;
-            break;
-        case -10:
-            allowed = level_ >= 10 && available_ >= 50;
-            break;
+        case kLevelStep:
+            return level_ < kSimulatorMaxLevel;
+        case -kLevelStep:
+            return level_ > 0 && available_ >= 5 * kLevelStep;
+        case kLevelRightStep:
+            return level_ <= kSimulatorMaxLevel - kLevelRightStep;
+        case -kLevelRightStep:
+            return level_ >= kLevelRightStep && available_ >= 5 * kLevelRightStep;
         default:
-            break;
+            return false;
     }
-    if (!allowed) {
+}
+
+Outcome PetSimulation::StepLevel(std::int32_t delta)
+{
+    if (!CanStepLevel(delta)) {
         return {};
     }
     // Points placed but not confirmed go back before the level moves.
@@ -232,12 +269,12 @@ PetOutcome PetSimulation::StepLevel(std::int32_t delta)
     return Done();
 }
 
-PetOutcome PetSimulation::RaisePoint(std::size_t i, std::int32_t n)
+Outcome PetSimulation::RaisePoint(std::size_t i, std::int32_t n)
 {
-    if (!active_ || i >= kPetPointCount || (n != 1 && n != 50)) {
+    if (!active_ || i >= kPetPointCount || (n != kPointStep && n != kPointRightStep)) {
         return {};
     }
-    if (n == 1 ? remaining_ <= 0 : remaining_ < 50) {
+    if (n == kPointStep ? remaining_ <= 0 : remaining_ < n) {
         return {};
     }
     points_[i] += n;
@@ -245,12 +282,12 @@ PetOutcome PetSimulation::RaisePoint(std::size_t i, std::int32_t n)
     return Done();
 }
 
-PetOutcome PetSimulation::LowerPoint(std::size_t i, std::int32_t n)
+Outcome PetSimulation::LowerPoint(std::size_t i, std::int32_t n)
 {
-    if (!active_ || i >= kPetPointCount || (n != 1 && n != 50)) {
+    if (!active_ || i >= kPetPointCount || (n != kPointStep && n != kPointRightStep)) {
         return {};
     }
-    if (n == 1 ? points_[i] <= baseline_[i] : points_[i] < baseline_[i] + 50) {
+    if (n == kPointStep ? points_[i] <= baseline_[i] : points_[i] < baseline_[i] + n) {
         return {};
     }
     points_[i] -= n;
@@ -258,13 +295,13 @@ PetOutcome PetSimulation::LowerPoint(std::size_t i, std::int32_t n)
     return Done();
 }
 
-PetOutcome PetSimulation::RaiseShare(std::size_t i, std::int32_t tenths)
+Outcome PetSimulation::RaiseShare(std::size_t i, std::int32_t tenths)
 {
-    if (!active_ || i >= kPetPointCount || (tenths != 1 && tenths != 5)) {
+    if (!active_ || i >= kPetPointCount || (tenths != kShareStepTenths && tenths != kShareRightStepTenths)) {
         return {};
     }
     std::int32_t& unassigned = shares_[kPetPointCount];
-    if (tenths == 1 ? unassigned <= 0 : unassigned < 5) {
+    if (tenths == kShareStepTenths ? unassigned <= 0 : unassigned < tenths) {
         return {};
     }
     shares_[i] += tenths;
@@ -273,14 +310,14 @@ PetOutcome PetSimulation::RaiseShare(std::size_t i, std::int32_t tenths)
     return Done();
 }
 
-PetOutcome PetSimulation::LowerShare(std::size_t i, std::int32_t tenths)
+Outcome PetSimulation::LowerShare(std::size_t i, std::int32_t tenths)
 {
-    if (!active_ || i >= kPetPointCount || (tenths != 1 && tenths != 5)) {
+    if (!active_ || i >= kPetPointCount || (tenths != kShareStepTenths && tenths != kShareRightStepTenths)) {
         return {};
     }
     std::int32_t& unassigned = shares_[kPetPointCount];
-    const bool allowed =
-        tenths == 1 ? unassigned < kShareTotal && shares_[i] > 0 : unassigned <= kShareTotal - 5 && shares_[i] >= 5;
+    const bool allowed = tenths == kShareStepTenths ? unassigned < kShareTotal && shares_[i] > 0
+                                                    : unassigned <= kShareTotal - tenths && shares_[i] >= tenths;
     if (!allowed) {
         return {};
     }
@@ -290,7 +327,7 @@ PetOutcome PetSimulation::LowerShare(std::size_t i, std::int32_t tenths)
     return Done();
 }
 
-PetOutcome PetSimulation::ApplyShares()
+Outcome PetSimulation::ApplyShares()
 {
     if (!active_) {
         return {};
@@ -313,7 +350,7 @@ PetOutcome PetSimulation::ApplyShares()
     return Done();
 }
 
-PetOutcome PetSimulation::TakeAllRemaining(std::size_t i)
+Outcome PetSimulation::TakeAllRemaining(std::size_t i)
 {
     if (!active_ || i >= kPetPointCount) {
         return {};
@@ -326,7 +363,7 @@ PetOutcome PetSimulation::TakeAllRemaining(std::size_t i)
     return Done();
 }
 
-PetOutcome PetSimulation::TakeAllShare(std::size_t i)
+Outcome PetSimulation::TakeAllShare(std::size_t i)
 {
     if (!active_ || i >= kPetShareFieldCount) {
         return {};
@@ -345,7 +382,7 @@ PetOutcome PetSimulation::TakeAllShare(std::size_t i)
     return Done();
 }
 
-PetOutcome PetSimulation::UndoPlacing()
+Outcome PetSimulation::UndoPlacing()
 {
     if (!active_) {
         return {};
@@ -356,7 +393,7 @@ PetOutcome PetSimulation::UndoPlacing()
     return Done();
 }
 
-PetOutcome PetSimulation::Confirm()
+Outcome PetSimulation::Confirm()
 {
     if (!active_) {
         return {};
@@ -368,7 +405,7 @@ PetOutcome PetSimulation::Confirm()
     return Done();
 }
 
-PetOutcome PetSimulation::Refund()
+Outcome PetSimulation::Refund()
 {
     if (!active_) {
         return {};
@@ -384,7 +421,7 @@ PetOutcome PetSimulation::Refund()
     return Done();
 }
 
-PetOutcome PetSimulation::Reset()
+Outcome PetSimulation::Reset()
 {
     if (!active_) {
         return {};
@@ -407,20 +444,20 @@ PetOutcome PetSimulation::Reset()
         entered_.points[i] = FormatInt(start.points[i]);
     }
     entered_.potential = FormatInt(start.potential);
-    return PetOutcome{true, std::nullopt, true};
+    return Outcome().Focus(form4::kCombo1);
 }
 
-PetOutcome PetSimulation::Save()
+Outcome PetSimulation::Save()
 {
     if (!active_) {
         return {};
     }
     saveSlot_ = SaveSlot{level_, stats_, shares_, points_, available_, remaining_};
     status_ = "保存完毕";
-    return PetOutcome{true, "保存完毕！", false};
+    return Outcome().Warn("保存完毕！");
 }
 
-PetOutcome PetSimulation::Load()
+Outcome PetSimulation::Load()
 {
     if (!active_ || !saveSlot_) {
         return {};
@@ -433,7 +470,43 @@ PetOutcome PetSimulation::Load()
     available_ = saveSlot_->available;
     remaining_ = saveSlot_->remaining;
     status_ = "读取完毕";
-    return PetOutcome{true, "读取完毕！", false};
+    return Outcome().Warn("读取完毕！");
+}
+
+namespace {
+
+std::int32_t LevelDelta(int index, PetPress press)
+{
+    const std::int32_t step = press == PetPress::Left ? kLevelStep : kLevelRightStep;
+    return index == 1 ? step : -step;
+}
+
+}  // namespace
+
+bool PetSimulation::CanPressLevel(int index, PetPress press) const
+{
+    return CanStepLevel(LevelDelta(index, press));
+}
+
+Outcome PetSimulation::PressLevel(int index, PetPress press)
+{
+    return StepLevel(LevelDelta(index, press));
+}
+
+Outcome PetSimulation::PressPoint(int index, PetPress press)
+{
+    const std::int32_t n = press == PetPress::Left ? kPointStep : kPointRightStep;
+    return Raises(index) ? RaisePoint(Attribute(index), n) : LowerPoint(Attribute(index), n);
+}
+
+Outcome PetSimulation::PressShare(int index, PetPress press)
+{
+    if (index == 2 * static_cast<int>(kPetPointCount)) {
+        // "%" acts on a left click only.
+        return press == PetPress::Left ? ApplyShares() : Outcome();
+    }
+    const std::int32_t tenths = press == PetPress::Left ? kShareStepTenths : kShareRightStepTenths;
+    return Raises(index) ? RaiseShare(Attribute(index), tenths) : LowerShare(Attribute(index), tenths);
 }
 
 }  // namespace zicalc

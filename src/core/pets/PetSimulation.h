@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/Outcome.h"
 #include "core/app/Rgb.h"
 
 namespace zicalc {
@@ -16,6 +17,15 @@ inline constexpr std::size_t kPetAptitudeCount = 6;    // 攻击, 防御, 体力
 inline constexpr std::size_t kPetStatCount = 6;        // 气血, 魔法, 攻击, 防御, 速度, 灵力
 inline constexpr std::size_t kPetShareFieldCount = 6;  // five shares and the unassigned part
 inline constexpr std::int32_t kSimulatorMaxLevel = 160;
+
+// The steps of the simulator's buttons: a left click (or each repeat of a held left button) and a
+// right click.
+inline constexpr std::int32_t kLevelStep = 1;
+inline constexpr std::int32_t kLevelRightStep = 10;
+inline constexpr std::int32_t kPointStep = 1;
+inline constexpr std::int32_t kPointRightStep = 50;
+inline constexpr std::int32_t kShareStepTenths = 1;
+inline constexpr std::int32_t kShareRightStepTenths = 5;
 
 // Background of every locked field of the simulator (light green).
 inline constexpr Rgb kSimulatorLockedBackground{192, 255, 192};
@@ -67,19 +77,22 @@ struct PetSimulationView final {
     bool startEnabled = true;                              // Command1 确定
     bool activeEnabled = false;  // Command2 重设, Command3 取消, Command4(0) 保存, Command8 加点
     bool loadEnabled = false;    // Command4(1) 读取
+    friend bool operator==(const PetSimulationView&, const PetSimulationView&) = default;
 };
 
-// What an operation did: whether anything shown changed (the window then shows the view again),
-// the message for the warning box, and whether the focus goes back to the level.
-struct PetOutcome final {
-    bool changed = false;
-    std::optional<std::string> warning;
-    bool focusLevel = false;
-};
+// Which mouse button pressed a step button: the left one steps by the small step (and repeats
+// while held), the right one by the large step.
+enum class PetPress { Left, Right };
+
+// The tooltips of the step buttons, from their steps.
+std::string LevelButtonToolTip(bool up);  // Command7(1) up, Command7(0) down
+std::string PointButtonToolTip(bool up);  // Command5(0 … 4) up, Command5(5 … 9) down
+std::string ShareButtonToolTip(bool up);  // Command6(0 … 4) up, Command6(5 … 9) down
 
 // The pet attribute simulator: a pet copied from the game, its growth and origin verdict, and the
 // player's plan of levels and points. Every operation but Start does nothing until a start has
-// succeeded; a refused operation changes nothing at all.
+// succeeded; a refused operation changes nothing at all. The view is what the window shows; an
+// operation's outcome adds the warning and where the focus goes.
 class PetSimulation final {
 public:
     PetSimulation() = default;
@@ -88,29 +101,38 @@ public:
     PetSimulationView view() const;
 
     // 确定
-    PetOutcome Start(const PetEntry& entry);
+    Outcome Start(const PetEntry& entry);
     // "+1", "-1", right-button "+10", "-10".
-    PetOutcome StepLevel(std::int32_t delta);
+    Outcome StepLevel(std::int32_t delta);
+    bool CanStepLevel(std::int32_t delta) const;
     // "+" / "-" of a point row by 1 or 50.
-    PetOutcome RaisePoint(std::size_t i, std::int32_t n);
-    PetOutcome LowerPoint(std::size_t i, std::int32_t n);
+    Outcome RaisePoint(std::size_t i, std::int32_t n);
+    Outcome LowerPoint(std::size_t i, std::int32_t n);
     // "+" / "-" of a share row by 1 or 5 tenths.
-    PetOutcome RaiseShare(std::size_t i, std::int32_t tenths);
-    PetOutcome LowerShare(std::size_t i, std::int32_t tenths);
+    Outcome RaiseShare(std::size_t i, std::int32_t tenths);
+    Outcome LowerShare(std::size_t i, std::int32_t tenths);
     // "%"
-    PetOutcome ApplyShares();
+    Outcome ApplyShares();
     // A click on a point field: everything not yet placed goes there.
-    PetOutcome TakeAllRemaining(std::size_t i);
+    Outcome TakeAllRemaining(std::size_t i);
     // A click on a share field: the unassigned part goes there; on the unassigned field itself,
     // the shares start over.
-    PetOutcome TakeAllShare(std::size_t i);
+    Outcome TakeAllShare(std::size_t i);
     // A click on the potential: the points placed since the last confirm come back.
-    PetOutcome UndoPlacing();
-    PetOutcome Confirm();  // 加点
-    PetOutcome Refund();   // 取消
-    PetOutcome Reset();    // 重设
-    PetOutcome Save();     // 保存
-    PetOutcome Load();     // 读取
+    Outcome UndoPlacing();
+    Outcome Confirm();  // 加点
+    Outcome Refund();   // 取消
+    Outcome Reset();    // 重设
+    Outcome Save();     // 保存
+    Outcome Load();     // 读取
+
+    // The step buttons by their index in the window: Command7(1) raises the level, Command7(0)
+    // lowers it; Command5(0 … 4) raise a point and Command5(5 … 9) lower it; Command6(0 … 4)
+    // raise a share, Command6(5 … 9) lower it, and a left click on Command6(10) applies the shares.
+    Outcome PressLevel(int index, PetPress press);
+    bool CanPressLevel(int index, PetPress press) const;
+    Outcome PressPoint(int index, PetPress press);
+    Outcome PressShare(int index, PetPress press);
 
 private:
     // How a share text is written: "0.0" after a step or a load, plain ("0", "5", "2.5") after a

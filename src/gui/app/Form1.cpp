@@ -16,6 +16,7 @@
 #include "core/app/Navigation.h"
 #include "gui/app/AboutPage.h"
 #include "gui/app/CommerceWindows.h"
+#include "gui/app/MinimiseGuard.h"
 #include "gui/app/OtherPage.h"
 #include "gui/app/PetSimulatorShell.h"
 #include "gui/app/SecondaryWindows.h"
@@ -82,7 +83,8 @@ QSpacerItem* ReservedPageArea(const QFont& font)
 Form1::Form1(QWidget* parent)
     : QWidget(parent),
       tray_(new TrayIcon(this, QStringLiteral("Menu_Show"), QStringLiteral("显示窗体"))),
-      windows_(new SecondaryWindows(this))
+      windows_(new SecondaryWindows(this)),
+      minimiseGuard_(new MinimiseGuard(this, tray_))
 {
     InitResources();
     setObjectName(QStringLiteral("Form1"));
@@ -218,7 +220,12 @@ ExamPages* Form1::exam()
 
 void Form1::buildTrayMenu()
 {
-    connect(tray_, &TrayIcon::activated, this, &Form1::restoreFromTray);
+    // A click on the icon brings back what it stands for: this window, or the one minimised
+    // behind it while this one was hidden.
+    connect(tray_, &TrayIcon::activated, this, [this] {
+        QWidget* parked = minimiseGuard_->parked();
+        minimiseGuard_->bringBack(parked != nullptr ? parked : this);
+    });
     connect(tray_->addItem(QStringLiteral("Menu_count"), QStringLiteral("计算器")), &QAction::triggered, this,
             &Form1::restoreFromTray);
     tray_->addSeparator(QStringLiteral("cut"));
@@ -277,29 +284,9 @@ void Form1::activateFromOutside(const QByteArray& activationToken)
     if (!activationToken.isEmpty()) {
         qputenv("XDG_ACTIVATION_TOKEN", activationToken);
     }
-    if (tray_->isShown() || isMinimized()) {
-        restoreFromTray();
-        return;
-    }
-    // A modal window blocks everything else: that is the one the user must get back to.
-    if (RaiseBlockingModal()) {
-        return;
-    }
-    // The window the user was working in: the last one that had the focus, if it is still up
-    // (a secondary window shown in place of this one, say); else this one.
-    QWidget* target = lastActive_;
-    if (target == nullptr || !target->isVisible()) {
-        target = this;
-    }
-    if (target == this && isHidden()) {
-        restoreFromTray();
-        return;
-    }
-    if (target->isMinimized()) {
-        target->showNormal();
-    }
-    target->raise();
-    target->activateWindow();
+    // The window the player was working in (a secondary window shown in place of this one, say,
+    // or one waiting behind a tray icon); a modal window left open comes in front of it.
+    minimiseGuard_->bringBack(minimiseGuard_->windowToBringBack(lastActive_));
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -16,6 +16,7 @@ namespace zicalc {
 
 class DcButton;
 class ExamPages;
+class MinimiseGuard;
 class PageFrame;
 class SecondaryWindows;
 class TrayIcon;
@@ -46,7 +47,7 @@ public:
 
     // What "计算器" in the tray menu does: back to normal size, visible, icon gone.
     void restoreFromTray();
-    // A second start asked us to come to the front.
+    // A second start asked us to come to the front: the window the player last had comes back.
     void activateFromOutside(const QByteArray& activationToken);
 
 signals:
@@ -71,6 +72,7 @@ private:
     TrayIcon* tray_;
     ExamPages* exam_ = nullptr;
     SecondaryWindows* windows_;
+    MinimiseGuard* minimiseGuard_;
     QPointer<QWidget> lastActive_;  // the window that last had the keyboard focus
 };
 

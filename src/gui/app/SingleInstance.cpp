@@ -9,9 +9,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <cerrno>
@@ -19,6 +21,7 @@
 #include <cstring>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "core/app/Fd.h"
 
@@ -42,6 +45,17 @@ bool MakeAddress(const QByteArray& path, sockaddr_un& address)
     }
     std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
     return true;
+}
+
+// Whether `path` is of `type` (S_IFREG, S_IFSOCK) and ours; a missing one counts as ours when
+// `missingIsFine`.
+bool OwnedBy(const QString& path, mode_t type, bool missingIsFine)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        return missingIsFine && errno == ENOENT;
+    }
+    return (st.st_mode & S_IFMT) == type && st.st_uid == ::geteuid();
 }
 
 // Waits for `events` on `fd` until the deadline; false on timeout or error.
@@ -175,6 +189,7 @@ bool AskPrimary(const QByteArray& path, const QByteArray& activationToken, const
 
 SingleInstance::SingleInstance(const QString& directory, QObject* parent)
     : QObject(parent),
+      directory_(directory),
       lockPath_(QDir(directory).filePath(QStringLiteral("zicalc.lock"))),
       socketPath_(QDir(directory).filePath(QStringLiteral("zicalc.socket"))),
       lock_(std::make_unique<QLockFile>(lockPath_))
@@ -192,19 +207,92 @@ SingleInstance::~SingleInstance()
     }
 }
 
+QString SingleInstance::PrivateDirectoryProblem(const QString& directory, bool create)
+{
+    if (directory.isEmpty() || QDir::isRelativePath(directory)) {
+        return QStringLiteral("no absolute directory");
+    }
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(directory));
+    if (static_cast<std::size_t>(path.size()) + sizeof "/zicalc.socket" > sizeof(sockaddr_un{}.sun_path)) {
+        return QStringLiteral("the path is too long for a socket address");
+    }
+    if (create && ::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        return QStringLiteral("cannot create it: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0) {
+        return QStringLiteral("cannot look at it: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (S_ISLNK(st.st_mode)) {
+        return QStringLiteral("it is a symbolic link");
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        return QStringLiteral("it is not a directory");
+    }
+    if (st.st_uid != ::geteuid()) {
+        return QStringLiteral("it belongs to user %1").arg(st.st_uid);
+    }
+    if ((st.st_mode & 077) != 0) {
+        return QStringLiteral("others have rights on it (mode %1)").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    }
+    return {};
+}
+
 QString SingleInstance::defaultDirectory()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) {
+    struct Candidate {
+        QString path;
+        bool create;
+    };
+    std::vector<Candidate> candidates;
+    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty()) {
+        candidates.push_back({runtime, false});
+    } else {
         // A shared directory needs a name of this user's own, or one user would block the next.
-        dir = QDir(QDir::tempPath()).filePath(QStringLiteral("zicalc-%1").arg(::getuid()));
+        candidates.push_back({QDir(QDir::tempPath()).filePath(QStringLiteral("zicalc-%1").arg(::getuid())), true});
     }
-    return dir;
+    // The cache directory is the user's own; the host's name keeps machines that share a home
+    // apart (a lock names its process by host, a socket works on one machine only).
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty()) {
+        candidates.push_back(
+            {QDir(cache).filePath(QStringLiteral("zicalc-instance-%1").arg(QSysInfo::machineHostName())), true});
+    }
+    for (const Candidate& c : candidates) {
+        if (c.create) {
+            QDir().mkpath(QFileInfo(c.path).absolutePath());
+        }
+        const QString problem = PrivateDirectoryProblem(c.path, c.create);
+        if (problem.isEmpty()) {
+            return c.path;
+        }
+        std::fprintf(stderr, "zicalc: not keeping the single-instance lock in %s: %s\n",
+                     qPrintable(QDir::toNativeSeparators(c.path)), qPrintable(problem));
+    }
+    return {};
 }
 
 bool SingleInstance::becomePrimary()
 {
-    QDir().mkpath(QFileInfo(lockPath_).absolutePath());
+    const QString problem = PrivateDirectoryProblem(directory_, true);
+    if (directory_.isEmpty()) {
+        std::fprintf(stderr,
+                     "zicalc: no private directory for the single-instance lock; not checking for another "
+                     "instance\n");
+        return true;
+    }
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr,
+                     "zicalc: cannot keep the single-instance lock in %s (%s); not checking for another instance\n",
+                     qPrintable(QDir::toNativeSeparators(directory_)), qPrintable(problem));
+        return true;
+    }
+    if (!OwnedBy(lockPath_, S_IFREG, true)) {
+        std::fprintf(stderr, "zicalc: %s is not a file of ours; not checking for another instance\n",
+                     qPrintable(QDir::toNativeSeparators(lockPath_)));
+        return true;
+    }
     if (!lock_->tryLock(0)) {
         if (lock_->error() == QLockFile::LockFailedError) {
             return false;  // another instance holds it
@@ -258,9 +346,13 @@ bool SingleInstance::activatePrimary(const QByteArray& activationToken, int time
 {
     const QDeadlineTimer deadline(timeoutMs);
     const QByteArray path = QFile::encodeName(socketPath_);
-    // The primary may hold the lock a moment before it listens: retry until the deadline.
+    if (!PrivateDirectoryProblem(directory_, false).isEmpty()) {
+        return false;
+    }
+    // The primary may hold the lock a moment before it listens: retry until the deadline. The
+    // request goes only to a socket of our own.
     while (!deadline.hasExpired()) {
-        if (AskPrimary(path, activationToken, deadline)) {
+        if (OwnedBy(socketPath_, S_IFSOCK, false) && AskPrimary(path, activationToken, deadline)) {
             return true;
         }
         QThread::msleep(50);

@@ -13,6 +13,10 @@ namespace zicalc {
 // One running zicalc per user. The lock file decides who is primary (a lock left by a dead
 // process is taken over by PID); only the lock holder clears a stale socket and listens. Every
 // other start connects, asks the primary to come to the front, waits for its answer and ends.
+//
+// Lock and socket live only in a directory of this user's own that nobody else may enter: any
+// other user who could write there could keep every start from running, or listen for them.
+// Where there is no such directory the program starts without the check and says why on stderr.
 class SingleInstance final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SingleInstance)
@@ -22,7 +26,16 @@ public:
     explicit SingleInstance(const QString& directory, QObject* parent = nullptr);
     ~SingleInstance() override;
 
+    // The per-user runtime directory ($XDG_RUNTIME_DIR); without one, "zicalc-<uid>" in the
+    // temporary directory; failing that, a folder of ours in the user's cache directory. Each
+    // is used only when PrivateDirectoryProblem finds nothing wrong (the temporary and cache ones
+    // are created so first); why one was passed over goes to stderr. Empty when none will do.
     static QString defaultDirectory();
+
+    // What is wrong with `directory` as the home of lock and socket, or empty when nothing is:
+    // it must be a directory itself (not a link), owned by us, with no rights for anyone else,
+    // and short enough for the socket's address. With `create`, a missing one is made so first.
+    static QString PrivateDirectoryProblem(const QString& directory, bool create);
 
     // Takes the lock and listens. False when another instance holds the lock.
     bool becomePrimary();
@@ -37,6 +50,7 @@ signals:
 private:
     void onNewConnection();
 
+    QString directory_;
     QString lockPath_;
     QString socketPath_;
     std::unique_ptr<QLockFile> lock_;

@@ -15,11 +15,11 @@ namespace zicalc {
 
 CraftingFrame::CraftingFrame(QWidget* parent) : QGroupBox(QStringLiteral("打造裁缝炼金熟练度"), parent)
 {
-    setObjectName(QStringLiteral("Frame9(6)"));
+    setObjectName(ToQ(crafting_frame::kFrame));
     auto* layout = new QVBoxLayout(this);
 
     combo4_ = new QComboBox(this);
-    combo4_->setObjectName(QStringLiteral("Combo4"));
+    combo4_->setObjectName(ToQ(crafting_frame::kCombo4));
     combo4_->setEditable(false);
     for (const std::int16_t level : CraftingLevels) {
         combo4_->addItem(QString::number(level));
@@ -28,7 +28,7 @@ CraftingFrame::CraftingFrame(QWidget* parent) : QGroupBox(QStringLiteral("打造
 
     std::array<QLabel*, 4> label16{};
     for (std::size_t i = 0; i < label16.size(); ++i) {
-        label16[i] = MakeNamedLabel(QStringLiteral("Label16(%1)").arg(i), QString(), this, colours::kRed);
+        label16[i] = MakeNamedLabel(ToQ(crafting_frame::kLabel16[i]), QString(), this, colours::kRed);
     }
 
     // [level] 级打造(裁缝/炼金)所需 / 熟练度最低 [p] 点,需要体力 [s] / 点,消耗金钱 [m] 两,强化则 /
@@ -45,7 +45,7 @@ CraftingFrame::CraftingFrame(QWidget* parent) : QGroupBox(QStringLiteral("打造
     line({MakeLabel(QStringLiteral("熟练度最低"), this), label16[0], MakeLabel(QStringLiteral("点,需要体力"), this),
           label16[1]});
     line({MakeLabel(QStringLiteral("点,消耗金钱"), this), label16[2], MakeLabel(QStringLiteral("两,强化则"), this)});
-    auto* button16 = new DcButton(QStringLiteral("Button16"), QStringLiteral("属性列表"), 0, this);
+    auto* button16 = new DcButton(ToQ(crafting_frame::kButton16), QStringLiteral("属性列表"), 0, this);
     connect(button16, &DcButton::clickedIndex, this, &CraftingFrame::attributeListRequested);
     line({MakeLabel(QStringLiteral("需要强化石"), this), label16[3], MakeLabel(QStringLiteral("块."), this), button16});
     layout->addStretch(1);

@@ -16,14 +16,14 @@ namespace zicalc {
 
 CultivationFrame::CultivationFrame(QWidget* parent) : QGroupBox(QStringLiteral("角色修炼"), parent)
 {
-    setObjectName(QStringLiteral("Frame4(1)"));
+    setObjectName(ToQ(cultivation_frame::kFrame));
     auto* layout = new QVBoxLayout(this);
 
     auto* types = new QHBoxLayout();
     option2_[0] = new QRadioButton(QStringLiteral("物理攻击/法术攻击/猎术"), this);
     option2_[1] = new QRadioButton(QStringLiteral("物理防御/法术防御"), this);
     for (int i = 0; i < 2; ++i) {
-        option2_[i]->setObjectName(QStringLiteral("Option2(%1)").arg(i));
+        option2_[i]->setObjectName(ToQ(cultivation_frame::kOption2[static_cast<std::size_t>(i)]));
         SetTextColour(option2_[i], colours::kBlue);
         types->addWidget(option2_[i]);
     }
@@ -31,7 +31,7 @@ CultivationFrame::CultivationFrame(QWidget* parent) : QGroupBox(QStringLiteral("
     layout->addLayout(types);
 
     const auto field = [this](int i, int digits) -> QLineEdit* {
-        const QString name = QStringLiteral("Text6(%1)").arg(i);
+        const QString name = ToQ(cultivation_frame::kText6.at(static_cast<std::size_t>(i)));
         if (i >= 3) {
             return MakeResultField(name, this, digits);
         }
@@ -68,9 +68,9 @@ CultivationFrame::CultivationFrame(QWidget* parent) : QGroupBox(QStringLiteral("
     layout->addLayout(second);
 
     auto* third = new QHBoxLayout();
-    third->addWidget(MakeLabel(QStringLiteral("(修炼等级上限为25级)"), this, colours::kRed));
+    third->addWidget(MakeLabel(ToQ(CultivationLimitCaption()), this, colours::kRed));
     third->addLayout(MakeComputeResetRow(
-        QStringLiteral("Button6"), this,
+        ToQ(cultivation_frame::kButton6), this,
         [this] {
             const int factor = CultivationMoneyFactor(option2_[0]->isChecked(), option2_[1]->isChecked());
             ApplyOutcome(
@@ -82,7 +82,7 @@ CultivationFrame::CultivationFrame(QWidget* parent) : QGroupBox(QStringLiteral("
             ApplyOutcome(CultivationReset(), this);
             text6_[0]->focusAndSelect();
         },
-        QStringLiteral("修炼等级输入0-25级")));
+        ToQ(CultivationToolTip())));
     third->addStretch(1);
     layout->addLayout(third);
 

@@ -17,7 +17,7 @@ namespace zicalc {
 
 Form2::Form2(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(ToQ(form2::kWindow));
     setWindowTitle(QStringLiteral("门派技能详细计算"));
     KeepModalInReach(this);
     setModal(true);
@@ -28,10 +28,10 @@ Form2::Form2(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < kDetailRows; ++i) {
         const auto r = static_cast<std::size_t>(i);
         check1_[r] = new QCheckBox(QStringLiteral("技能%1由").arg(i + 1), this);
-        check1_[r]->setObjectName(QStringLiteral("Check1(%1)").arg(i));
+        check1_[r]->setObjectName(ToQ(form2::kCheck1[r]));
         SetTextColour(check1_[r], colours::kBlue);
-        text1_[r] = new NumericField(QStringLiteral("Text1(%1)").arg(i), 3, QString(), this);
-        text2_[r] = new NumericField(QStringLiteral("Text2(%1)").arg(i), 3, QString(), this);
+        text1_[r] = new NumericField(ToQ(form2::kText1[r]), 3, QString(), this);
+        text2_[r] = new NumericField(ToQ(form2::kText2[r]), 3, QString(), this);
         FitDigits(text1_[r], 3);
         FitDigits(text2_[r], 3);
         grid->addWidget(check1_[r], i, 0);
@@ -39,28 +39,28 @@ Form2::Form2(QWidget* parent) : QDialog(parent)
         grid->addWidget(MakeLabel(QStringLiteral("级升到"), this), i, 2);
         grid->addWidget(text2_[r], i, 3);
         grid->addWidget(MakeLabel(QStringLiteral("级要经验"), this), i, 4);
-        grid->addWidget(MakeResultField(QStringLiteral("Text3(%1)").arg(i), this, 9), i, 5);
+        grid->addWidget(MakeResultField(ToQ(form2::kText3[r]), this, 9), i, 5);
         grid->addWidget(MakeLabel(QStringLiteral("点,金钱"), this), i, 6);
-        grid->addWidget(MakeResultField(QStringLiteral("Text4(%1)").arg(i), this, 9), i, 7);
+        grid->addWidget(MakeResultField(ToQ(form2::kText4[r]), this, 9), i, 7);
         grid->addWidget(MakeLabel(QStringLiteral("两."), this), i, 8);
     }
     layout->addLayout(grid);
 
     // [count] 项技能共消耗经验 [exp] 点,金钱 [money] 两.
     auto* totals = new QHBoxLayout();
-    totals->addWidget(MakeResultField(QStringLiteral("Text7"), this, 1));
+    totals->addWidget(MakeResultField(ToQ(form2::kText7), this, 1));
     totals->addWidget(MakeLabel(QStringLiteral("项技能共消耗经验"), this));
-    totals->addWidget(MakeResultField(QStringLiteral("Text5"), this, 10));
+    totals->addWidget(MakeResultField(ToQ(form2::kText5), this, 10));
     totals->addWidget(MakeLabel(QStringLiteral("点,金钱"), this));
-    totals->addWidget(MakeResultField(QStringLiteral("Text6"), this, 10));
+    totals->addWidget(MakeResultField(ToQ(form2::kText6), this, 10));
     totals->addWidget(MakeLabel(QStringLiteral("两."), this));
     totals->addStretch(1);
     layout->addLayout(totals);
 
     // 计算 重设 关闭, under the rows they act on.
     auto* buttons = MakeComputeResetRow(
-        QStringLiteral("Button1"), this, [this] { compute(); }, [this] { reset(); });
-    auto* close = new DcButton(QStringLiteral("Button1(2)"), QStringLiteral("关闭"), 2, this);
+        ToQ(form2::kButton1), this, [this] { compute(); }, [this] { reset(); });
+    auto* close = new DcButton(ToQ(form2::kClose), QStringLiteral("关闭"), 2, this);
     connect(close, &DcButton::clickedIndex, this, &Form2::close);
     buttons->addWidget(close);
     for (auto* b : findChildren<DcButton*>()) {

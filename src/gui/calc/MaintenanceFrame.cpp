@@ -15,14 +15,14 @@ namespace zicalc {
 
 MaintenanceFrame::MaintenanceFrame(QWidget* parent) : QGroupBox(QStringLiteral("帮派维护资金消耗"), parent)
 {
-    setObjectName(QStringLiteral("Frame4(2)"));
+    setObjectName(ToQ(maintenance_frame::kFrame));
     auto* layout = new QVBoxLayout(this);
 
     // [level] 级帮,有 金库: [n] 书院: [n] 药房: [n] 兽室: [n] 厢房: [n] 仓库: [n]
     auto* first = new QHBoxLayout();
     for (int i = 0; i < 7; ++i) {
         auto* combo = new QComboBox(this);
-        combo->setObjectName(QStringLiteral("Combo7(%1)").arg(i));
+        combo->setObjectName(ToQ(maintenance_frame::kCombo7[static_cast<std::size_t>(i)]));
         combo->setEditable(false);
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         combo7_[static_cast<std::size_t>(i)] = combo;
@@ -31,7 +31,8 @@ MaintenanceFrame::MaintenanceFrame(QWidget* parent) : QGroupBox(QStringLiteral("
             first->addWidget(MakeLabel(QStringLiteral("级帮,有"), this));
             continue;
         }
-        first->addWidget(MakeNamedLabel(QStringLiteral("Label17(%1)").arg(i - 1), QString(), this, colours::kMagenta));
+        first->addWidget(MakeNamedLabel(ToQ(maintenance_frame::kLabel17[static_cast<std::size_t>(i - 1)]), QString(),
+                                        this, colours::kMagenta));
         // Wide enough for two digits before any level is chosen.
         combo->addItem(QString::number(MaxBuildings(kMaxGuildLevel)));
         combo->setMinimumWidth(combo->sizeHint().width());
@@ -43,11 +44,11 @@ MaintenanceFrame::MaintenanceFrame(QWidget* parent) : QGroupBox(QStringLiteral("
     // 每小时正常维护费用是 [fee] 两,不足 [reserve] 两不能正常维护.
     auto* second = new QHBoxLayout();
     second->addWidget(MakeLabel(QStringLiteral("每小时正常维护费用是"), this));
-    auto* fee = MakeResultField(QStringLiteral("Text28(0)"), this, 7);
+    auto* fee = MakeResultField(ToQ(maintenance_frame::kText28[0]), this, 7);
     fee->setAlignment(Qt::AlignCenter);
     second->addWidget(fee);
     second->addWidget(MakeLabel(QStringLiteral("两,不足"), this));
-    second->addWidget(MakeResultField(QStringLiteral("Text28(1)"), this, 9));
+    second->addWidget(MakeResultField(ToQ(maintenance_frame::kText28[1]), this, 9));
     second->addWidget(MakeLabel(QStringLiteral("两不能正常维护."), this));
     second->addStretch(1);
     layout->addLayout(second);

@@ -15,30 +15,25 @@
 
 namespace zicalc {
 
-namespace {
-constexpr int kReset = 7;
-constexpr int kDetail = 8;
-}  // namespace
-
 SchoolSkillFrame::SchoolSkillFrame(QWidget* parent) : QGroupBox(QStringLiteral("门派技能"), parent)
 {
-    setObjectName(QStringLiteral("Frame3(2)"));
+    setObjectName(ToQ(school_skill_frame::kFrame));
     auto* layout = new QVBoxLayout(this);
 
     // 技能从 [from] 级升到 [to] 级共消耗经验 [exp] 点,金钱 [money] 两 (X1项)
     auto* row = new QHBoxLayout();
     row->addWidget(MakeLabel(QStringLiteral("技能从"), this));
-    text3_[0] = new NumericField(QStringLiteral("Text3(0)"), 3, QString(), this);
+    text3_[0] = new NumericField(ToQ(school_skill_frame::kText3[0]), 3, QString(), this);
     row->addWidget(text3_[0]);
     row->addWidget(MakeLabel(QStringLiteral("级升到"), this));
-    text3_[1] = new NumericField(QStringLiteral("Text3(1)"), 3, QString(), this);
+    text3_[1] = new NumericField(ToQ(school_skill_frame::kText3[1]), 3, QString(), this);
     row->addWidget(text3_[1]);
     row->addWidget(MakeLabel(QStringLiteral("级共消耗经验"), this));
-    row->addWidget(MakeResultField(QStringLiteral("Text3(2)"), this, 10));
+    row->addWidget(MakeResultField(ToQ(school_skill_frame::kText3[2]), this, 10));
     row->addWidget(MakeLabel(QStringLiteral("点,金钱"), this));
-    row->addWidget(MakeResultField(QStringLiteral("Text3(3)"), this, 9));
+    row->addWidget(MakeResultField(ToQ(school_skill_frame::kText3[3]), this, 9));
     row->addWidget(MakeLabel(QStringLiteral("两"), this));
-    row->addWidget(MakeNamedLabel(QStringLiteral("Label24"), QString(), this, colours::kRed));
+    row->addWidget(MakeNamedLabel(ToQ(school_skill_frame::kLabel24), QString(), this, colours::kRed));
     row->addStretch(1);
     layout->addLayout(row);
     FitDigits(text3_[0], 3);
@@ -46,17 +41,18 @@ SchoolSkillFrame::SchoolSkillFrame(QWidget* parent) : QGroupBox(QStringLiteral("
 
     auto* buttons = new QHBoxLayout();
     const auto add = [this, buttons](int index, const QString& caption) {
-        auto* b = new DcButton(QStringLiteral("Button3(%1)").arg(index), caption, index, this);
+        auto* b =
+            new DcButton(ToQ(school_skill_frame::kButton3.at(static_cast<std::size_t>(index))), caption, index, this);
         connect(b, &DcButton::clickedIndex, this, &SchoolSkillFrame::onButton3);
         buttons->addWidget(b);
         return b;
     };
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < kSchoolSkillResetButton; ++k) {
         auto* b = add(k, k == 0 ? QStringLiteral("计算(X1)") : QStringLiteral("(X%1)").arg(k + 1));
-        b->setToolTip(QStringLiteral("等级输入0-160级"));
+        b->setToolTip(ToQ(SchoolSkillToolTip()));
     }
-    add(kDetail, QStringLiteral("详细计算"));
-    add(kReset, QStringLiteral("重设"));
+    add(kSchoolSkillDetailButton, QStringLiteral("详细计算"));
+    add(kSchoolSkillResetButton, QStringLiteral("重设"));
     buttons->addStretch(1);
     layout->addLayout(buttons);
     ApplyOutcome(SchoolSkillDefaults(), this);
@@ -64,16 +60,12 @@ SchoolSkillFrame::SchoolSkillFrame(QWidget* parent) : QGroupBox(QStringLiteral("
 
 void SchoolSkillFrame::onButton3(int index)
 {
-    if (index == kDetail) {
+    if (index == kSchoolSkillDetailButton) {
         // Always a fresh window with its defaults; the main window waits while it is open.
         OpenModal(new Form2(window()));
         return;
     }
-    if (index == kReset) {
-        ApplyOutcome(SchoolSkillReset(), this);
-    } else {
-        ApplyOutcome(SchoolSkillCost(ToStd(text3_[0]->text()), ToStd(text3_[1]->text()), index + 1), this);
-    }
+    ApplyOutcome(SchoolSkillButton(index, ToStd(text3_[0]->text()), ToStd(text3_[1]->text())), this);
     text3_[0]->focusAndSelect();
 }
 

@@ -28,19 +28,19 @@ SealingFrame::SealingFrame(QWidget* parent) : QWidget(parent)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = MakeFrame(QStringLiteral("Frame5(3)"), QStringLiteral("封妖任务"), this);
+    auto* frame = MakeFrame(ToQ(sealing_frame::kFrame), QStringLiteral("封妖任务"), this);
     outer->addWidget(frame);
     auto* rows = new QVBoxLayout(frame);
 
     auto* input = new QHBoxLayout();
     input->addWidget(MakeLabel(QStringLiteral("等级"), frame));
-    text12_ = new NumericField(QStringLiteral("Text12"), 3, QString(), frame);
+    text12_ = new NumericField(ToQ(sealing_frame::kText12), 3, QString(), frame);
     FitDigits(text12_, 3);
     input->addWidget(text12_);
-    auto* confirm = new DcButton(QStringLiteral("Button10"), QStringLiteral("确定"), 0, frame);
+    auto* confirm = new DcButton(ToQ(sealing_frame::kButton10), QStringLiteral("确定"), 0, frame);
     input->addWidget(confirm);
     check2_ = new QCheckBox(QStringLiteral("领双"), frame);
-    check2_->setObjectName(QStringLiteral("Check2"));
+    check2_->setObjectName(ToQ(sealing_frame::kCheck2));
     input->addWidget(check2_);
     input->addStretch(1);
     rows->addLayout(input);
@@ -48,7 +48,7 @@ SealingFrame::SealingFrame(QWidget* parent) : QWidget(parent)
     auto* areas = new QGridLayout();
     for (std::size_t k = 0; k < SealingAreas.size(); ++k) {
         const int i = static_cast<int>(k);
-        auto* area = MakeFrame(QStringLiteral("Frame6(%1)").arg(i), ToQ(SealingAreas[k].caption), frame);
+        auto* area = MakeFrame(ToQ(sealing_frame::kFrame6.at(k)), ToQ(SealingAreas[k].caption), frame);
         auto* grid = new QGridLayout(area);
         grid->addWidget(MakeLabel(QStringLiteral("经验"), area), 0, 0);
         grid->addWidget(MakeResultField(ToQ(SealingExperienceField(k)), area, kResultDigits), 0, 1);

@@ -52,16 +52,16 @@ TaskFrames::TaskFrames(QWidget* parent) : QWidget(parent)
 
     // 等级 [L] 级,完成一轮 / 青龙得经验 [..] 点. / 玄武得经验 [..] 点.  计算 重设
     {
-        auto* frame = MakeFrame(QStringLiteral("Frame5(0)"), QStringLiteral("帮派任务"), this);
+        auto* frame = MakeFrame(ToQ(task_frames::kFrame5[0]), QStringLiteral("帮派任务"), this);
         auto* grid = new QGridLayout(frame);
-        text7_ = MakeInput(QStringLiteral("Text7(0)"), frame);
+        text7_ = MakeInput(ToQ(task_frames::kText7[0]), frame);
         AddResultRow(grid, 0, QStringLiteral("等级"), text7_, QStringLiteral("级,完成一轮"), frame);
         AddResultRow(grid, 1, QStringLiteral("青龙得经验"),
-                     MakeResultField(QStringLiteral("Text7(1)"), frame, kResultDigits), QStringLiteral("点."), frame);
+                     MakeResultField(ToQ(task_frames::kText7[1]), frame, kResultDigits), QStringLiteral("点."), frame);
         AddResultRow(grid, 2, QStringLiteral("玄武得经验"),
-                     MakeResultField(QStringLiteral("Text7(2)"), frame, kResultDigits), QStringLiteral("点."), frame);
+                     MakeResultField(ToQ(task_frames::kText7[2]), frame, kResultDigits), QStringLiteral("点."), frame);
         auto* buttons = MakeComputeResetRow(
-            QStringLiteral("Button7"), frame,
+            ToQ(task_frames::kButton7), frame,
             [this] {
                 ApplyOutcome(GuildTasks(ToStd(text7_->text())), this);
                 text7_->focusAndSelect();
@@ -70,7 +70,7 @@ TaskFrames::TaskFrames(QWidget* parent) : QWidget(parent)
                 ApplyOutcome(GuildTasksReset(), this);
                 text7_->focusAndSelect();
             },
-            QStringLiteral("角色等级输入20-155级"));
+            ToQ(GuildTasksToolTip()));
         buttons->addStretch(1);
         grid->addLayout(buttons, 3, 0, 1, 3);
         grid->setColumnStretch(3, 1);
@@ -79,18 +79,18 @@ TaskFrames::TaskFrames(QWidget* parent) : QWidget(parent)
 
     // 等级 [L] 完成师门获得 / 经验 [..] 点, / 金钱 [..] 两. with 双倍 and 两轮, 计算 重设.
     {
-        auto* frame = MakeFrame(QStringLiteral("Frame5(1)"), QStringLiteral("门派任务"), this);
+        auto* frame = MakeFrame(ToQ(task_frames::kFrame5[1]), QStringLiteral("门派任务"), this);
         auto* grid = new QGridLayout(frame);
-        text9_ = MakeInput(QStringLiteral("Text9(0)"), frame);
+        text9_ = MakeInput(ToQ(task_frames::kText9[0]), frame);
         AddResultRow(grid, 0, QStringLiteral("等级"), text9_, QStringLiteral("完成师门获得"), frame);
-        AddResultRow(grid, 1, QStringLiteral("经验"), MakeResultField(QStringLiteral("Text9(1)"), frame, kResultDigits),
-                     QStringLiteral("点,"), frame);
-        AddResultRow(grid, 2, QStringLiteral("金钱"), MakeResultField(QStringLiteral("Text9(2)"), frame, kResultDigits),
-                     QStringLiteral("两."), frame);
-        check1_ = MakeCheck(QStringLiteral("Check1"), frame);
-        check3_ = MakeCheck(QStringLiteral("Check3"), frame);
+        AddResultRow(grid, 1, QStringLiteral("经验"),
+                     MakeResultField(ToQ(task_frames::kText9[1]), frame, kResultDigits), QStringLiteral("点,"), frame);
+        AddResultRow(grid, 2, QStringLiteral("金钱"),
+                     MakeResultField(ToQ(task_frames::kText9[2]), frame, kResultDigits), QStringLiteral("两."), frame);
+        check1_ = MakeCheck(ToQ(task_frames::kCheck1), frame);
+        check3_ = MakeCheck(ToQ(task_frames::kCheck3), frame);
         auto* buttons = MakeComputeResetRow(
-            QStringLiteral("Button9"), frame,
+            ToQ(task_frames::kButton9), frame,
             [this] {
                 ApplyOutcome(SchoolTask(ToStd(text9_->text()), check1_->isChecked(), check3_->isChecked()), this);
                 text9_->focusAndSelect();
@@ -114,17 +114,17 @@ TaskFrames::TaskFrames(QWidget* parent) : QWidget(parent)
 
     // 等级 [L] 级从第 [c1] 环跑到第 [c2] 环,共可获 / 得经验 [..] 点.  计算 重设, and the note.
     {
-        auto* frame = MakeFrame(QStringLiteral("Frame5(2)"), QStringLiteral("任务链"), this);
+        auto* frame = MakeFrame(ToQ(task_frames::kFrame5[2]), QStringLiteral("任务链"), this);
         auto* rows = new QVBoxLayout(frame);
         auto* inputs = new QHBoxLayout();
         inputs->addWidget(MakeLabel(QStringLiteral("等级"), frame));
-        text8_[0] = MakeInput(QStringLiteral("Text8(0)"), frame);
+        text8_[0] = MakeInput(ToQ(task_frames::kText8[0]), frame);
         inputs->addWidget(text8_[0]);
         inputs->addWidget(MakeLabel(QStringLiteral("级从第"), frame));
-        text8_[1] = MakeInput(QStringLiteral("Text8(1)"), frame);
+        text8_[1] = MakeInput(ToQ(task_frames::kText8[1]), frame);
         inputs->addWidget(text8_[1]);
         inputs->addWidget(MakeLabel(QStringLiteral("环跑到第"), frame));
-        text8_[2] = MakeInput(QStringLiteral("Text8(2)"), frame);
+        text8_[2] = MakeInput(ToQ(task_frames::kText8[2]), frame);
         inputs->addWidget(text8_[2]);
         inputs->addWidget(MakeLabel(QStringLiteral("环,共可获"), frame));
         inputs->addStretch(1);
@@ -132,10 +132,10 @@ TaskFrames::TaskFrames(QWidget* parent) : QWidget(parent)
 
         auto* result = new QHBoxLayout();
         result->addWidget(MakeLabel(QStringLiteral("得经验"), frame));
-        result->addWidget(MakeResultField(QStringLiteral("Text8(3)"), frame, kResultDigits));
+        result->addWidget(MakeResultField(ToQ(task_frames::kText8[3]), frame, kResultDigits));
         result->addWidget(MakeLabel(QStringLiteral("点."), frame));
         result->addLayout(MakeComputeResetRow(
-            QStringLiteral("Button8"), frame,
+            ToQ(task_frames::kButton8), frame,
             [this] {
                 ApplyOutcome(TaskChain(ToStd(text8_[0]->text()), ToStd(text8_[1]->text()), ToStd(text8_[2]->text())),
                              this);
@@ -145,7 +145,7 @@ TaskFrames::TaskFrames(QWidget* parent) : QWidget(parent)
                 ApplyOutcome(TaskChainReset(), this);
                 text8_[0]->focusAndSelect();
             },
-            QStringLiteral("角色等级60-155,环数1-300环")));
+            ToQ(TaskChainToolTip())));
         result->addStretch(1);
         rows->addLayout(result);
 

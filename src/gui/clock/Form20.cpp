@@ -14,6 +14,7 @@
 #include "gui/clock/ClockDial.h"
 #include "gui/clock/Form21.h"
 #include "gui/clock/Form22.h"
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/ClickableLabel.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
@@ -29,11 +30,6 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kBarWidthTwips = 1800;
 constexpr Rgb kAdjustBlue{0, 0, 255};
 constexpr Rgb kHelpPurple{128, 0, 128};
-
-QString Indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
 
 // The price lines line up on their blanks only in a font whose CJK characters are two ASCII
 // characters wide.
@@ -55,26 +51,24 @@ Form20::Form20(const Clock& clock, QWidget* parent)
       timer1_(this),
       timer2_(this)
 {
-    setObjectName(QStringLiteral("Form20"));
+    setObjectName(ToQ(form20::kWindow));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     dial_ = new ClockDial(this);
     for (int i = 0; i < 12; ++i) {
-        auto* button = new DcButton(Indexed("dcButton1", i), ToQ(kShichenNames[static_cast<std::size_t>(i)]), i, dial_);
+        auto* button = new DcButton(ToQ(form20::kDcButton1[static_cast<std::size_t>(i)]),
+                                    ToQ(kShichenNames[static_cast<std::size_t>(i)]), i, dial_);
         button->setFixedSize(24, 22);
         button->setHorizontalPadding(0);
         const QPoint centre = ClockDial::ButtonCentre(i);
         button->move(centre - QPoint(12, 11));
-        connect(button, &DcButton::clickedIndex, this, [this](int index) {
-            Notify(model_.PressShichen(index));
-            Render();
-        });
+        connect(button, &DcButton::clickedIndex, this, [this](int index) { apply(model_.PressShichen(index)); });
         shichen_[static_cast<std::size_t>(i)] = button;
     }
-    corner_[0] = new DcButton(Indexed("dcButton3", 0), QString(), 0, dial_);
+    corner_[0] = new DcButton(ToQ(form20::kDcButton3[0]), QString(), 0, dial_);
     corner_[0]->setBackgroundColour(kAdjustBlue);
     corner_[0]->setToolTip(QStringLiteral("点击进入手动调时"));
-    corner_[1] = new DcButton(Indexed("dcButton3", 1), QString(), 1, dial_);
+    corner_[1] = new DcButton(ToQ(form20::kDcButton3[1]), QString(), 1, dial_);
     corner_[1]->setBackgroundColour(kHelpPurple);
     corner_[1]->setToolTip(QStringLiteral("说明帮助"));
     for (DcButton* button : corner_) {
@@ -83,20 +77,20 @@ Form20::Form20(const Clock& clock, QWidget* parent)
     }
     corner_[1]->move(2, 2);
     corner_[0]->move(dial_->width() - 16, 2);
-    connect(corner_[0], &DcButton::clicked, this, &Form20::OpenAdjustment);
-    connect(corner_[1], &DcButton::clicked, this, &Form20::OpenHelp);
+    connect(corner_[0], &DcButton::clicked, this, &Form20::openAdjustment);
+    connect(corner_[1], &DcButton::clicked, this, &Form20::openHelp);
 
     // The progress bar: the empty bar Label1(0) with its filled part Label1(1) inside.
     period_[0] = new QLabel(this);
-    period_[0]->setObjectName(Indexed("Label2", 0));
+    period_[0]->setObjectName(ToQ(form20::kLabel2[0]));
     period_[1] = new QLabel(this);
-    period_[1]->setObjectName(Indexed("Label2", 1));
+    period_[1]->setObjectName(ToQ(form20::kLabel2[1]));
     auto* bar = new QLabel(this);
-    bar->setObjectName(Indexed("Label1", 0));
+    bar->setObjectName(ToQ(form20::kLabel1[0]));
     bar->setFixedSize(kBarWidthTwips / kTwipsPerPixel, 12);
     bar->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid #7a7a7a; }"));
     barFill_ = new QLabel(bar);
-    barFill_->setObjectName(Indexed("Label1", 1));
+    barFill_->setObjectName(ToQ(form20::kLabel1[1]));
     barFill_->setStyleSheet(QStringLiteral("QLabel { background: rgb(0, 0, 255); }"));
     barFill_->setGeometry(0, 0, 0, bar->height());
     auto* barRow = new QHBoxLayout;
@@ -106,9 +100,9 @@ Form20::Form20(const Clock& clock, QWidget* parent)
     barRow->addWidget(period_[1]);
 
     auto* countdownCaption = new QLabel(QStringLiteral("时辰倒数:"), this);
-    countdownCaption->setObjectName(QStringLiteral("Label3"));
+    countdownCaption->setObjectName(ToQ(form20::kLabel3));
     countdown_ = new QLabel(this);
-    countdown_->setObjectName(QStringLiteral("Label6"));
+    countdown_->setObjectName(ToQ(form20::kLabel6));
     auto* countdownRow = new QHBoxLayout;
     countdownRow->addStretch();
     countdownRow->addWidget(countdownCaption);
@@ -118,47 +112,34 @@ Form20::Form20(const Clock& clock, QWidget* parent)
         SetTextColour(label, colours::kBlue);
     }
 
-    startStop_[0] = new DcButton(Indexed("dcButton2", 0), QStringLiteral("启动"), 0, this);
-    startStop_[1] = new DcButton(Indexed("dcButton2", 1), QStringLiteral("停止"), 1, this);
+    startStop_[0] = new DcButton(ToQ(form20::kDcButton2[0]), QStringLiteral("启动"), 0, this);
+    startStop_[1] = new DcButton(ToQ(form20::kDcButton2[1]), QStringLiteral("停止"), 1, this);
     auto* startRow = new QHBoxLayout;
     startRow->addWidget(startStop_[0]);
     startRow->addWidget(startStop_[1]);
-    connect(startStop_[0], &DcButton::clicked, this, [this] {
-        Notify(model_.PressStart());
-        Render();
-    });
-    connect(startStop_[1], &DcButton::clicked, this, [this] {
-        model_.PressStop();
-        Render();
-    });
+    connect(startStop_[0], &DcButton::clicked, this, [this] { apply(model_.PressStart()); });
+    connect(startStop_[1], &DcButton::clicked, this, [this] { apply(model_.PressStop()); });
 
-    pricesToggle_ = new DcButton(QStringLiteral("dcButton4"), QString(), 0, this);
-    connect(pricesToggle_, &DcButton::clicked, this, [this] {
-        model_.TogglePrices();
-        Render();
-    });
+    pricesToggle_ = new DcButton(ToQ(form20::kDcButton4), QString(), 0, this);
+    connect(pricesToggle_, &DcButton::clicked, this, [this] { apply(model_.TogglePrices()); });
 
     pricePanel_ = new QWidget(this);
-    pricePanel_->setObjectName(QStringLiteral("Frame1"));
+    pricePanel_->setObjectName(ToQ(form20::kFrame1));
     auto* panel = new QVBoxLayout(pricePanel_);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->setSpacing(2);
     auto* tabs = new QHBoxLayout;
     tabs->setSpacing(4);
     for (std::size_t i = 0; i < cityTabs_.size(); ++i) {
-        auto* tab =
-            new ClickableLabel(Indexed("Label4", static_cast<int>(i)), ToQ(kCityBuyingPrices[i].tab), pricePanel_);
-        connect(tab, &ClickableLabel::activated, this, [this, i] {
-            model_.SelectCity(static_cast<int>(i));
-            Render();
-        });
+        auto* tab = new ClickableLabel(ToQ(form20::kLabel4[i]), ToQ(kCityBuyingPrices[i].tab), pricePanel_);
+        connect(tab, &ClickableLabel::activated, this, [this, i] { apply(model_.SelectCity(static_cast<int>(i))); });
         tabs->addWidget(tab);
         cityTabs_[i] = tab;
     }
     panel->addLayout(tabs);
     for (std::size_t i = 0; i < cityPrices_.size(); ++i) {
         auto* line = new QLabel(pricePanel_);
-        line->setObjectName(Indexed("Label5", static_cast<int>(i)));
+        line->setObjectName(ToQ(form20::kLabel5[i]));
         line->setFont(PriceFont());
         SetTextColour(line, colours::kBlue);
         panel->addWidget(line);
@@ -176,27 +157,27 @@ Form20::Form20(const Clock& clock, QWidget* parent)
     column->addWidget(pricePanel_);
     column->addStretch();
 
-    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setObjectName(ToQ(form20::kTimer1));
     timer1_.setInterval(100);
     connect(&timer1_, &QTimer::timeout, this, [this] {
         model_.Tick();
-        Render();
+        render();
     });
-    timer2_.setObjectName(QStringLiteral("Timer2"));
+    timer2_.setObjectName(ToQ(form20::kTimer2));
     timer2_.setInterval(100);
     connect(&timer2_, &QTimer::timeout, this, [this] {
         model_.CaptionTick();
-        Render();
+        render();
     });
 
     loadNotice_ = model_.Open();
-    Render();
+    render();
     setFixedWidth(sizeHint().width());
     timer2_.start();
-    PlaceTopRight();
+    placeTopRight();
 }
 
-void Form20::Render()
+void Form20::render()
 {
     const TradeClockView& v = model_.view();
     if (windowTitle() != ToQ(v.caption)) {
@@ -228,19 +209,12 @@ void Form20::Render()
     }
 }
 
-void Form20::Notify(const std::optional<ClockNotice>& notice)
+void Form20::apply(const Outcome& outcome)
 {
-    if (!notice) {
-        return;
-    }
-    if (notice->kind == ClockNotice::Kind::Warning) {
-        ShowWarning(ToQ(notice->text));
-    } else {
-        ShowMessage(ToQ(notice->title), ToQ(notice->text));
-    }
+    ApplyOutcome(outcome, this, [this] { render(); });
 }
 
-void Form20::PlaceTopRight()
+void Form20::placeTopRight()
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) {
@@ -258,15 +232,13 @@ void Form20::showEvent(QShowEvent* event)
         return;
     }
     shownOnce_ = true;
-    PlaceTopRight();
+    placeTopRight();
     // The window manager adds its frame only once the window is up; place it again then, so the
     // title bar stays on the screen.
-    QTimer::singleShot(50, this, &Form20::PlaceTopRight);
+    QTimer::singleShot(50, this, &Form20::placeTopRight);
     // The load's reminder comes once the clock is on the screen, above it.
-    if (const auto notice = std::exchange(loadNotice_, std::nullopt)) {
-        ShowBoxLater(this, notice->kind == ClockNotice::Kind::Warning
-                               ? Message{Message::Kind::Warning, {}, notice->text}
-                               : Message{Message::Kind::Titled, notice->title, notice->text});
+    if (const std::optional<Message> notice = std::exchange(loadNotice_, Outcome()).message()) {
+        ShowBoxLater(this, *notice);
     }
 }
 
@@ -277,7 +249,7 @@ void Form20::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void Form20::OpenAdjustment()
+void Form20::openAdjustment()
 {
     if (!model_.CanAdjust()) {
         return;
@@ -285,12 +257,12 @@ void Form20::OpenAdjustment()
     auto* adjust = new Form21(std::filesystem::path(kSettingFileName), this);
     connect(adjust, &Form21::adjusted, this, [this] {
         model_.EnableStart();
-        Render();
+        render();
     });
     OpenModal(adjust);
 }
 
-void Form20::OpenHelp()
+void Form20::openHelp()
 {
     OpenModal(new Form22(this));
 }

@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <optional>
 
 #include "core/clock/TradeClock.h"
 
@@ -34,14 +33,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Render();
-    void Notify(const std::optional<ClockNotice>& notice);
-    void PlaceTopRight();
-    void OpenAdjustment();
-    void OpenHelp();
+    void render();
+    void apply(const Outcome& outcome);
+    void placeTopRight();
+    void openAdjustment();
+    void openHelp();
 
     TradeClock model_;
-    std::optional<ClockNotice> loadNotice_;
+    Outcome loadNotice_;  // the reminder of the opening, shown once the window is up
     bool shownOnce_ = false;
 
     ClockDial* dial_;

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/DcButton.h"
-#include "gui/widgets/MessageBox.h"
 #include "gui/widgets/ModalGuard.h"
 #include "gui/widgets/PressRepeater.h"
 #include "gui/widgets/QtBridge.h"
@@ -14,22 +14,9 @@
 
 namespace zicalc {
 
-namespace {
-
-QString Indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-// The +/- buttons in control order: hour +, hour −, minute +, minute −, second +, second −.
-constexpr std::array<AdjustStep, 6> kSteps{AdjustStep::HourUp,     AdjustStep::HourDown, AdjustStep::MinuteUp,
-                                           AdjustStep::MinuteDown, AdjustStep::SecondUp, AdjustStep::SecondDown};
-
-}  // namespace
-
 Form21::Form21(const std::filesystem::path& settingFile, QWidget* parent) : QDialog(parent), model_(settingFile)
 {
-    setObjectName(QStringLiteral("Form21"));
+    setObjectName(ToQ(form21::kWindow));
     setWindowTitle(QStringLiteral("     手动调时"));
     KeepModalInReach(this);
 
@@ -37,34 +24,33 @@ Form21::Form21(const std::filesystem::path& settingFile, QWidget* parent) : QDia
     grid->setHorizontalSpacing(4);
     // One repeater for the six buttons: holding one steps its field every 70 ms.
     auto* repeater = new PressRepeater(this);
-    connect(repeater, &PressRepeater::step, this, [this](int index) {
-        model_.Step(kSteps[static_cast<std::size_t>(index)]);
-        Render();
-    });
+    connect(repeater, &PressRepeater::step, this, [this](int index) { apply(model_.Press(index)); });
     const std::array<QString, 3> units{QStringLiteral("时"), QStringLiteral("分"), QStringLiteral("秒")};
     for (int i = 0; i < 3; ++i) {
-        auto* field = MakeResultField(Indexed("Text1", i), this, 2);
+        auto* field = MakeResultField(ToQ(form21::kText1[static_cast<std::size_t>(i)]), this, 2);
         field->setText(QStringLiteral("00"));
         field->setAlignment(Qt::AlignCenter);
         fields_[static_cast<std::size_t>(i)] = field;
-        auto* unit = MakeNamedLabel(Indexed("Label2", i), units[static_cast<std::size_t>(i)], this);
+        auto* unit =
+            MakeNamedLabel(ToQ(form21::kLabel2[static_cast<std::size_t>(i)]), units[static_cast<std::size_t>(i)], this);
         grid->addWidget(unit, 0, 3 * i, 1, 2, Qt::AlignCenter);
         grid->addWidget(field, 1, 3 * i, 1, 2, Qt::AlignCenter);
         if (i < 2) {
-            grid->addWidget(MakeNamedLabel(Indexed("Label1", i), QStringLiteral(":"), this), 1, 3 * i + 2,
-                            Qt::AlignCenter);
+            grid->addWidget(
+                MakeNamedLabel(ToQ(form21::kLabel1[static_cast<std::size_t>(i)]), QStringLiteral(":"), this), 1,
+                3 * i + 2, Qt::AlignCenter);
         }
         for (int j = 0; j < 2; ++j) {
             const int index = 2 * i + j;
-            auto* button = new DcButton(Indexed("dcButton1", index), j == 0 ? QStringLiteral("+") : QStringLiteral("-"),
-                                        index, this);
+            auto* button = new DcButton(ToQ(form21::kDcButton1[static_cast<std::size_t>(index)]),
+                                        j == 0 ? QStringLiteral("+") : QStringLiteral("-"), index, this);
             button->setFixedWidth(24);
             grid->addWidget(button, 2, 3 * i + j);
             repeater->attach(button);
         }
     }
-    auto* save = new DcButton(Indexed("dcButton2", 0), QStringLiteral("修改"), 0, this);
-    auto* quit = new DcButton(Indexed("dcButton2", 1), QStringLiteral("退出"), 1, this);
+    auto* save = new DcButton(ToQ(form21::kDcButton2[0]), QStringLiteral("修改"), 0, this);
+    auto* quit = new DcButton(ToQ(form21::kDcButton2[1]), QStringLiteral("退出"), 1, this);
     auto* row = new QHBoxLayout;
     row->addWidget(save);
     row->addWidget(quit);
@@ -72,19 +58,24 @@ Form21::Form21(const std::filesystem::path& settingFile, QWidget* parent) : QDia
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(save, &DcButton::clicked, this, [this] {
-        const TimeAdjust::SaveResult result = model_.Save();
-        if (result.saved) {
+        const Outcome outcome = model_.Save();
+        if (model_.saved()) {
             emit adjusted();
         }
-        ShowMessage(ToQ(result.title), ToQ(result.text));
+        apply(outcome);
     });
     connect(quit, &DcButton::clicked, this, &QDialog::close);
 
     model_.Load();
-    Render();
+    render();
 }
 
-void Form21::Render()
+void Form21::apply(const Outcome& outcome)
+{
+    ApplyOutcome(outcome, this, [this] { render(); });
+}
+
+void Form21::render()
 {
     const auto texts = model_.texts();
     for (std::size_t i = 0; i < fields_.size(); ++i) {

@@ -28,7 +28,8 @@ signals:
     void adjusted();
 
 private:
-    void Render();
+    void render();
+    void apply(const Outcome& outcome);
 
     TimeAdjust model_;
     std::array<QLineEdit*, 3> fields_{};

@@ -12,12 +12,12 @@ namespace zicalc {
 
 Form22::Form22(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form22"));
+    setObjectName(ToQ(form22::kWindow));
     setWindowTitle(QStringLiteral("            跑商时钟帮助"));
     KeepModalInReach(this);
 
     text_ = new QPlainTextEdit(this);
-    text_->setObjectName(QStringLiteral("Text1"));
+    text_->setObjectName(ToQ(form22::kText1));
     text_->setReadOnly(true);
     text_->setAccessibleName(QStringLiteral("跑商时钟帮助"));
     text_->setPlainText(ToQ(ClockHelpText("\n")));

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/MessageBox.h"
@@ -50,7 +51,7 @@ QString Q16(const char16_t* text)
 
 Form19::Form19(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    setObjectName(QStringLiteral("Form19"));
+    setObjectName(ToQ(form19::kWindow));
     setWindowTitle(QStringLiteral("商会系统(召唤兽店)"));
     setFont(DefaultFont());
     auto* layout = new QVBoxLayout(this);
@@ -59,11 +60,11 @@ Form19::Form19(QWidget* parent) : QWidget(parent, Qt::Window)
     // 运营维护资金再加3%投资税共：[Text3]万两.
     auto* upper = new QGridLayout();
     upper->setHorizontalSpacing(2);
-    text1_ = new NumericField(QStringLiteral("Text1"), 3, QStringLiteral("0"), this);
+    text1_ = new NumericField(ToQ(form19::kText1), 3, QStringLiteral("0"), this);
     FitDigits(text1_, 4);
-    text2_ = new NumericField(QStringLiteral("Text2"), 2, QStringLiteral("0"), this);
+    text2_ = new NumericField(ToQ(form19::kText2), 2, QStringLiteral("0"), this);
     FitDigits(text2_, 3);
-    text3_ = MakeResultField(QStringLiteral("Text3"), this);
+    text3_ = MakeResultField(ToQ(form19::kText3), this);
     text3_->setMinimumWidth(120);
     upper->addWidget(MakeLabel(QStringLiteral("商业指数："), this), 0, 0, Qt::AlignRight);
     upper->addWidget(text1_, 0, 1);
@@ -77,7 +78,7 @@ Form19::Form19(QWidget* parent) : QWidget(parent, Qt::Window)
     upper->setColumnStretch(4, 1);
     layout->addLayout(upper);
 
-    auto* frame1 = MakeFrame(QStringLiteral("Frame1"), QStringLiteral("召唤兽店的收入和支出预算"), this);
+    auto* frame1 = MakeFrame(ToQ(form19::kFrame1), QStringLiteral("召唤兽店的收入和支出预算"), this);
     layout->addWidget(frame1);
     auto* grid = new QGridLayout(frame1);
     grid->setHorizontalSpacing(2);
@@ -85,7 +86,7 @@ Form19::Form19(QWidget* parent) : QWidget(parent, Qt::Window)
         const BudgetRow& row = kBudgetRows[i];
         const int r = static_cast<int>(i);
         const bool input = row.maxLength > 0;
-        const QString name = QStringLiteral("Text4(%1)").arg(i);
+        const QString name = ToQ(form19::kText4[i]);
         QLineEdit* field =
             input ? new NumericField(name, row.maxLength, QStringLiteral("0"), frame1) : MakeResultField(name, frame1);
         FitDigits(field, 9);
@@ -99,8 +100,7 @@ Form19::Form19(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
     for (std::size_t i = 0; i < kButtonCaptions.size(); ++i) {
-        auto* b =
-            new DcButton(QStringLiteral("dcButton1(%1)").arg(i), Q16(kButtonCaptions[i]), static_cast<int>(i), this);
+        auto* b = new DcButton(ToQ(form19::kDcButton1[i]), Q16(kButtonCaptions[i]), static_cast<int>(i), this);
         b->setMinimumWidth(72);
         connect(b, &DcButton::clickedIndex, this, &Form19::onButton);
         buttons->addWidget(b);
@@ -125,56 +125,51 @@ Form19::Form19(QWidget* parent) : QWidget(parent, Qt::Window)
 void Form19::onText1(const QString& text)
 {
     if (!rendering_) {
-        warn(model_.ChangeText1(ToStd(text)));
+        apply(model_.ChangeText1(ToStd(text)));
     }
 }
 
 void Form19::onText2(const QString& text)
 {
     if (!rendering_) {
-        warn(model_.ChangeText2(ToStd(text)));
+        apply(model_.ChangeText2(ToStd(text)));
     }
 }
 
 void Form19::onText4(std::size_t index, const QString& text)
 {
     if (!rendering_) {
-        warn(model_.ChangeText4(index, ToStd(text)));
+        apply(model_.ChangeText4(index, ToStd(text)));
     }
 }
 
 void Form19::onButton(int index)
 {
-    switch (index) {
-        case 0:
-            model_.Calculate();
-            render();
-            text1_->focusAndSelect();
-            break;
-        case 1:
-            model_.Clear();
-            render();
-            text1_->focusAndSelect();
-            break;
-        default:
-            emit hpTableRequested();
-            break;
+    const auto button = static_cast<ShopButton>(index);
+    if (button == ShopButton::HpTable) {
+        emit hpTableRequested();
+        return;
     }
+    apply(model_.Press(button));
 }
 
-void Form19::warn(const ShopBudgetModel::Warning& warning)
+void Form19::apply(const Outcome& outcome)
 {
     // The fields first, then the message: the box shows over the reset values.
-    render();
-    if (warning) {
-        ShowWarning(ToQ(*warning));
+    ApplyOutcome(outcome, this, [this] { render(); });
+    // A field the focus goes to is entered with its whole text selected, even in a window that
+    // is not active and so gets no focus-in event.
+    if (outcome.focus()) {
+        if (auto* field = findChild<NumericField*>(ToQ(*outcome.focus()))) {
+            field->selectAll();
+        }
     }
 }
 
 void Form19::render()
 {
     rendering_ = true;
-    const ShopBudgetView& v = model_.View();
+    const ShopBudgetView& v = model_.view();
     const auto put = [](QLineEdit* field, const std::string& text) {
         const QString q = ToQ(text);
         if (field->text() != q) {  // leave the cursor alone where nothing changed

@@ -34,7 +34,7 @@ private:
     void onText4(std::size_t index, const QString& text);
     void onButton(int index);
     void render();
-    void warn(const ShopBudgetModel::Warning& warning);
+    void apply(const Outcome& outcome);
 
     ShopBudgetModel model_;
     bool rendering_ = false;  // texts set by render() are the model's own, not new input

@@ -1,28 +1,26 @@
-// The question bank's backup and merge window (题库备份与合并).
-
 #pragma once
 
 #include <QDialog>
 #include <filesystem>
 #include <functional>
-#include <optional>
-#include <vector>
 
-#include "core/exam/BankBackups.h"
-#include "core/exam/BankMerge.h"
+#include "core/exam/BankToolsModel.h"
 
+class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
-class QTableWidget;
-class QGroupBox;
+class QTableView;
 
 namespace zicalc {
 
 class DcButton;
+class MergeConflictTable;
 
-// 题库备份与合并: lists the backups of the bank file with their time and question count and
-// restores one; merges another player's bank after showing what would change. Every change of
-// the file backs it up first; `bankChanged` tells the owner to read the bank again.
+// The bank's backups and merge window (题库备份与合并): lists the backups of the bank file with
+// their time and question count and restores one; merges another player's bank after showing
+// what would change. Its decisions and files are BankToolsModel's; `bankChanged` tells the owner
+// to read the bank again.
 class Form23 final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Form23)
@@ -40,27 +38,23 @@ signals:
     void bankChanged();
 
 private:
-    void refreshBackups();
-    void restoreSelected();
-    void chooseMerge();
-    void confirmMerge();
-    void showPreview();
+    // Shows the outcome of an action (asking on the model's behalf when it asks).
+    void act(const Outcome& outcome);
+    void render();
 
-    std::filesystem::path bankPath_;
-    BankBackups& backups_;
-    std::vector<BankBackup> listed_;
-    std::optional<MergePreview> preview_;
+    BankToolsModel model_;
     FileChooser chooseFile_;
+    MergeConflictTable* table_;
+    std::size_t renderedPreview_ = static_cast<std::size_t>(-1);
+    bool rendering_ = false;
 
     QListWidget* list1_;
     DcButton* restore_;
     QGroupBox* frame2_;
     QLabel* counts_;
-    QTableWidget* conflicts_;
+    QCheckBox* allTheirs_;
+    QTableView* conflicts_;
     DcButton* mergeConfirm_;
 };
-
-// The confirmation box Form23 asks its questions in: "确定" (Button1) and "取消" (Button2).
-bool ConfirmBox(QWidget* parent, const QString& text);
 
 }  // namespace zicalc

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "core/exam/QuestionEditPages.h"
+#include "core/exam/QuestionFieldText.h"
 #include "gui/widgets/GbkLineEdit.h"
 #include "gui/widgets/MessageBox.h"
 #include "gui/widgets/QtBridge.h"
@@ -105,13 +106,19 @@ bool QuestionField::eventFilter(QObject* watched, QEvent* event)
 void QuestionField::onEdited(const QString& text)
 {
     // Only what this change brought in is judged: a quote that came with a question from the file
-    // does not turn every later keystroke into a refusal.
-    if (CountRefused(text) > CountRefused(accepted_)) {
+    // does not turn every later keystroke into a refusal. A pasted line break would only show as
+    // a blank here and could not be saved.
+    std::optional<std::string> refusal = RefuseLineBreak(ToStd(edit_->objectName()), ToStd(accepted_), ToStd(text));
+    if (!refusal && CountRefused(text) > CountRefused(accepted_)) {
+        refusal = std::string(kCommaRefusedMessage);
+    }
+    if (refusal) {
         accepted_.clear();
         edit_->clear();
         emit previewText(QString());
-        // Shown once the event that brought the text has finished.
-        ShowBoxLater(this, Message{Message::Kind::Warning, {}, std::string(kCommaRefusedMessage)});
+        // Shown once the event that brought the text has finished (a drop or an input method's
+        // commit must not be left half done under a modal box).
+        ShowBoxLater(this, Message{Message::Kind::Warning, {}, *refusal});
         return;
     }
     accepted_ = text;

@@ -11,8 +11,8 @@ class GbkLineEdit;
 // with the question bank's key rules. Typed ( ) , : ; < > ? become their full-width forms and a
 // typed double quote an opening or closing one by turns, through one flag shared by all ten
 // fields; Enter moves on. Text that arrives any other way (paste by key, menu or middle button,
-// drag and drop, an input method) and brings an ASCII comma or double quote is refused: the field
-// is emptied and the warning box says so.
+// drag and drop, an input method) and brings an ASCII comma or double quote, or a line break, is
+// refused: the field is emptied and the warning box says so (naming the field for a line break).
 class QuestionField final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(QuestionField)

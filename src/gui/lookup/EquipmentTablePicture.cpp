@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "core/lookup/EquipmentAttributes.h"
+#include "core/lookup/EquipmentCard.h"
 #include "gui/widgets/QtBridge.h"
 
 namespace zicalc {
@@ -38,7 +39,7 @@ std::int32_t GroupValue(const EquipmentTableCells& c, int group)
 
 EquipmentTablePicture::EquipmentTablePicture(int type, QWidget* parent) : QWidget(parent), type_(type)
 {
-    setObjectName(QStringLiteral("Picture1(%1)").arg(type));
+    setObjectName(ToQ(form7::kPicture1.at(static_cast<std::size_t>(type))));
     setAutoFillBackground(false);
 }
 

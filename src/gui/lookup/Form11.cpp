@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "gui/lookup/RecipePanel.h"
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/ClickableLabel.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
@@ -26,7 +27,7 @@ constexpr int kPerRow = 4;
 
 Form11::Form11(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form11"));
+    setObjectName(ToQ(form11::kWindow));
     setWindowTitle(QStringLiteral("家具配方"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(DefaultFont());
@@ -36,7 +37,7 @@ Form11::Form11(QWidget* parent) : QWidget(parent)
     auto* stack = new QGridLayout();
     std::array<QGridLayout*, kFurniturePageCount> grids{};
     for (int k = 0; k < kFurniturePageCount; ++k) {
-        QGroupBox* page = MakeFrame(QStringLiteral("Frame2(%1)").arg(k),
+        QGroupBox* page = MakeFrame(ToQ(form11::kFrame2[static_cast<std::size_t>(k)]),
                                     QString::fromUtf16(kPageCaptions[static_cast<std::size_t>(k)]), this);
         grids[static_cast<std::size_t>(k)] = new QGridLayout(page);
         pages_[static_cast<std::size_t>(k)] = page;
@@ -48,17 +49,14 @@ Form11::Form11(QWidget* parent) : QWidget(parent)
         // The caption-less Label(75) stands for "nothing selected"; it sits on the first page.
         const int k = i == kNoFurnitureLabel ? 0 : FurnitureLabelPage(i);
         QGroupBox* page = pages_[static_cast<std::size_t>(k)];
-        const QString name = QStringLiteral("Label(%1)").arg(i);
+        const QString name = ToQ(form11::kLabel[static_cast<std::size_t>(i)]);
         ClickableLabel* label = i == kNoFurnitureLabel ? labels_->addSentinel(name, page)
                                                        : labels_->addLabel(name, ToQ(FurnitureLabelCaption(i)), page);
         int& n = placed[static_cast<std::size_t>(k)];
         grids[static_cast<std::size_t>(k)]->addWidget(label, n / kPerRow, n % kPerRow);
         ++n;
     }
-    connect(labels_, &SelectableLabelList::selected, this, [this](int i) {
-        card_.ClickLabel(i);
-        render();
-    });
+    connect(labels_, &SelectableLabelList::selected, this, [this](int i) { apply(card_.PressLabel(i)); });
     for (QGridLayout* grid : grids) {
         grid->setRowStretch(grid->rowCount(), 1);
     }
@@ -68,8 +66,8 @@ Form11::Form11(QWidget* parent) : QWidget(parent)
     layout->addWidget(panel_);
 
     auto* row = new QHBoxLayout();
-    for (int k = 0; k < 6; ++k) {
-        auto* b = new DcButton(QStringLiteral("Button1(%1)").arg(k),
+    for (int k = 0; k <= FurnitureCard::kFurnitureCloseButton; ++k) {
+        auto* b = new DcButton(ToQ(form11::kButton1[static_cast<std::size_t>(k)]),
                                QString::fromUtf16(kButtons[static_cast<std::size_t>(k)]), k, this);
         connect(b, &DcButton::clickedIndex, this, &Form11::onButton);
         buttons_[static_cast<std::size_t>(k)] = b;
@@ -81,14 +79,15 @@ Form11::Form11(QWidget* parent) : QWidget(parent)
 
 void Form11::onButton(int index)
 {
-    if (index == 5) {
-        card_.ClearSelection();
-        render();
+    apply(card_.PressButton(index));
+    if (index == FurnitureCard::kFurnitureCloseButton) {
         close();
-        return;
     }
-    card_.ClickPage(index);
-    render();
+}
+
+void Form11::apply(const Outcome& outcome)
+{
+    ApplyOutcome(outcome, this, [this] { render(); });
 }
 
 void Form11::render()

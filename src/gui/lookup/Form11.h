@@ -25,6 +25,7 @@ public:
 
 private:
     void onButton(int index);
+    void apply(const Outcome& outcome);
     void render();
 
     FurnitureCard card_;

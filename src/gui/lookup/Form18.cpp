@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/QtBridge.h"
@@ -22,14 +23,14 @@ constexpr Rgb kListBackground{255, 224, 192};  // light orange
 
 Form18::Form18(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form18"));
+    setObjectName(ToQ(form18::kWindow));
     setWindowTitle(QStringLiteral("剧情攻略(未完成)"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(DefaultFont());
     auto* layout = new QHBoxLayout(this);
 
     list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setObjectName(ToQ(form18::kList1));
     list1_->setAccessibleName(QStringLiteral("剧情任务"));
     for (const StorylineItem& item : StorylineItems) {
         list1_->addItem(ToQ(item.text));
@@ -44,7 +45,7 @@ Form18::Form18(QWidget* parent) : QWidget(parent)
     auto* right = new QVBoxLayout();
     auto* buttonRow = new QHBoxLayout();
     for (int k = 0; k < kStorylinePageCount; ++k) {
-        auto* b = new DcButton(QStringLiteral("dcButton1(%1)").arg(k),
+        auto* b = new DcButton(ToQ(form18::kDcButton1.at(static_cast<std::size_t>(k))),
                                QString::fromUtf16(kPageButtons[static_cast<std::size_t>(k)]), k, this);
         connect(b, &DcButton::clickedIndex, this, &Form18::onPage);
         buttons_[static_cast<std::size_t>(k)] = b;
@@ -81,14 +82,12 @@ Form18::Form18(QWidget* parent) : QWidget(parent)
 
 void Form18::onSelected(int row)
 {
-    guide_.Select(row);
-    render();
+    ApplyOutcome(guide_.Select(row), this, [this] { render(); });
 }
 
 void Form18::onPage(int page)
 {
-    guide_.ShowPage(page);
-    render();
+    ApplyOutcome(guide_.ShowPage(page), this, [this] { render(); });
 }
 
 void Form18::render()

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/ClickableLabel.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
@@ -32,14 +33,14 @@ QFont LineFont()
 
 Form5::Form5(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(ToQ(form5::kWindow));
     setWindowTitle(QStringLiteral("召唤兽血量值"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(DefaultFont());
     auto* layout = new QVBoxLayout(this);
 
-    auto* heading = MakeNamedLabel(QStringLiteral("Label1"), QStringLiteral("各场景召唤兽血量值"), this);
+    auto* heading = MakeNamedLabel(ToQ(form5::kLabel1), QStringLiteral("各场景召唤兽血量值"), this);
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     heading->setFont(headingFont);
@@ -54,10 +55,9 @@ Form5::Form5(QWidget* parent) : QDialog(parent)
         byScene[s.scene] = &s;
     }
     for (const SceneLabel* s : byScene) {
-        grid->addWidget(list_->addLabel(QStringLiteral("Label2(%1)").arg(s->scene), ToQ(s->caption), this), s->row,
-                        s->column);
+        grid->addWidget(list_->addLabel(ToQ(form5::kLabel2.at(s->scene)), ToQ(s->caption), this), s->row, s->column);
     }
-    list_->addSentinel(QStringLiteral("Label2(%1)").arg(kNoScene), this);
+    list_->addSentinel(ToQ(form5::kLabel2[kNoScene]), this);
     for (std::size_t i = 1; i < SceneLabelGrid.size(); ++i) {
         setTabOrder(list_->label(static_cast<int>(SceneLabelGrid[i - 1].scene)),
                     list_->label(static_cast<int>(SceneLabelGrid[i].scene)));
@@ -65,7 +65,7 @@ Form5::Form5(QWidget* parent) : QDialog(parent)
     layout->addLayout(grid);
 
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        auto* line = MakeResultField(QStringLiteral("Text2(%1)").arg(i), this);
+        auto* line = MakeResultField(ToQ(form5::kText2.at(i)), this);
         line->setFont(LineFont());
         line->setFrame(false);
         line->setAccessibleName(QStringLiteral("场景血量第%1行").arg(i + 1));
@@ -75,8 +75,8 @@ Form5::Form5(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    auto* close = new DcButton(QStringLiteral("Command1"), QStringLiteral("关闭"), 0, this);
-    auto* clear = new DcButton(QStringLiteral("Command2"), QStringLiteral("清空"), 0, this);
+    auto* close = new DcButton(ToQ(form5::kCommand1), QStringLiteral("关闭"), 0, this);
+    auto* clear = new DcButton(ToQ(form5::kCommand2), QStringLiteral("清空"), 0, this);
     close->setMinimumWidth(72);
     clear->setMinimumWidth(72);
     buttons->addWidget(clear);
@@ -88,20 +88,19 @@ Form5::Form5(QWidget* parent) : QDialog(parent)
 
     connect(close, &DcButton::clickedIndex, this, &QWidget::close);
     connect(list_, &SelectableLabelList::selected, this, [this](int index) {
-        card_.Show(static_cast<std::size_t>(index));
-        render();
+        ApplyOutcome(card_.Show(static_cast<std::size_t>(index)), this, [this] { render(); });
     });
     connect(clear, &DcButton::clickedIndex, this, [this] {
-        card_.Clear();
+        const Outcome outcome = card_.Clear();
         list_->unmarkSelected();
-        render();
+        ApplyOutcome(outcome, this, [this] { render(); });
     });
     render();
 }
 
 void Form5::render()
 {
-    const SceneHpCardView& v = card_.View();
+    const SceneHpCardView& v = card_.view();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         lines_[i]->setText(ToQ(v.lines[i]));
         SetTextColour(lines_[i], v.lineColours[i]);

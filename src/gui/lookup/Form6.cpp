@@ -27,13 +27,13 @@ QTableWidgetItem* Cell(const QString& text)
 
 Form6::Form6(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(ToQ(form6::kWindow));
     setWindowTitle(QStringLiteral("各官职所需贡献"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(DefaultFont());
     auto* layout = new QVBoxLayout(this);
 
-    auto* heading = MakeNamedLabel(QStringLiteral("Label1"), QStringLiteral("官职所需贡献一览"), this);
+    auto* heading = MakeNamedLabel(ToQ(form6::kLabel1), QStringLiteral("官职所需贡献一览"), this);
     QFont big = heading->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
@@ -42,11 +42,11 @@ Form6::Form6(QWidget* parent) : QWidget(parent)
     layout->addWidget(heading);
 
     auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setObjectName(ToQ(form6::kFrame1));
     frame->setFrameShape(QFrame::StyledPanel);
     auto* inner = new QVBoxLayout(frame);
     auto* table = new QTableWidget(kOfficialPostRows, 6, frame);
-    table->setObjectName(QStringLiteral("Picture1"));
+    table->setObjectName(ToQ(form6::kPicture1));
     table->setAccessibleName(QStringLiteral("官职贡献表"));
     table->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral("官职名称"), QStringLiteral("所需贡献"),
                                       QStringLiteral("序号"), QStringLiteral("官职名称"), QStringLiteral("所需贡献")});

@@ -11,6 +11,7 @@
 
 #include "core/lookup/EquipmentAttributes.h"
 #include "gui/lookup/EquipmentTablePicture.h"
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/NumericField.h"
@@ -28,13 +29,13 @@ constexpr std::array<const char16_t*, 8> kTypeButtons{u"武器", u"衣服", u"�
 
 Form7::Form7(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form7"));
+    setObjectName(ToQ(form7::kWindow));
     setWindowTitle(QStringLiteral("打造裁缝炼金基础/最高数值"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(DefaultFont());
     auto* layout = new QVBoxLayout(this);
 
-    frame1_ = MakeFrame(QStringLiteral("Frame1"), QStringLiteral("打造裁缝炼金基础/最高数值"), this);
+    frame1_ = MakeFrame(ToQ(form7::kFrame1), QStringLiteral("打造裁缝炼金基础/最高数值"), this);
     auto* stack = new QGridLayout(frame1_);
     for (int k = 0; k < 6; ++k) {
         auto* picture = new EquipmentTablePicture(k, frame1_);
@@ -45,9 +46,9 @@ Form7::Form7(QWidget* parent) : QWidget(parent)
 
     // [武器等级:] [Combo1]  ○非强化 ○强化 ○专用 ○专用强化
     auto* levelRow = new QHBoxLayout();
-    label1_[0] = MakeNamedLabel(QStringLiteral("Label1(0)"), QString(), this);
+    label1_[0] = MakeNamedLabel(ToQ(form7::kLabel1[0]), QString(), this);
     combo1_ = new QComboBox(this);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setObjectName(ToQ(form7::kCombo1));
     for (int row = 0; row < kEquipmentLevelCount; ++row) {
         combo1_->addItem(QString::number(EquipmentLevel(row)));
     }
@@ -57,7 +58,7 @@ Form7::Form7(QWidget* parent) : QWidget(parent)
     options_ = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         auto* option = new QRadioButton(ToQ(QualityFactor[static_cast<std::size_t>(i)].name), this);
-        option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        option->setObjectName(ToQ(form7::kOption1[static_cast<std::size_t>(i)]));
         SetTextColour(option, colours::kBlue);
         options_->addButton(option, i);
         option1_[static_cast<std::size_t>(i)] = option;
@@ -68,12 +69,12 @@ Form7::Form7(QWidget* parent) : QWidget(parent)
 
     // [武器属性:] [命中:] [Text1(0)] [伤害:] [Text1(1)]  [确定] [重设]
     auto* valueRow = new QHBoxLayout();
-    label1_[1] = MakeNamedLabel(QStringLiteral("Label1(1)"), QString(), this);
+    label1_[1] = MakeNamedLabel(ToQ(form7::kLabel1[1]), QString(), this);
     valueRow->addWidget(label1_[1]);
     for (int i = 0; i < 2; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        label2_[u] = MakeNamedLabel(QStringLiteral("Label2(%1)").arg(i), QString(), this);
-        text1_[u] = new NumericField(QStringLiteral("Text1(%1)").arg(i), 3, QStringLiteral("0"), this);
+        label2_[u] = MakeNamedLabel(ToQ(form7::kLabel2[u]), QString(), this);
+        text1_[u] = new NumericField(ToQ(form7::kText1[u]), 3, QStringLiteral("0"), this);
         FitDigits(text1_[u], 4);
         valueRow->addWidget(label2_[u]);
         valueRow->addWidget(text1_[u]);
@@ -81,7 +82,8 @@ Form7::Form7(QWidget* parent) : QWidget(parent)
     valueRow->addSpacing(16);
     const std::array<QString, 2> actions{QStringLiteral("确定"), QStringLiteral("重设")};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new DcButton(QStringLiteral("Button2(%1)").arg(i), actions[static_cast<std::size_t>(i)], i, this);
+        auto* b = new DcButton(ToQ(form7::kButton2[static_cast<std::size_t>(i)]), actions[static_cast<std::size_t>(i)],
+                               i, this);
         connect(b, &DcButton::clickedIndex, this, &Form7::onConfirmOrReset);
         button2_[static_cast<std::size_t>(i)] = b;
         valueRow->addWidget(b);
@@ -93,7 +95,7 @@ Form7::Form7(QWidget* parent) : QWidget(parent)
     auto* results = new QVBoxLayout();
     results->setSpacing(2);
     for (int i = 0; i < 6; ++i) {
-        auto* line = MakeNamedLabel(QStringLiteral("Label3(%1)").arg(i), QString(), this,
+        auto* line = MakeNamedLabel(ToQ(form7::kLabel3[static_cast<std::size_t>(i)]), QString(), this,
                                     i % 2 == 0 ? colours::kBlue : colours::kRed);
         line->setTextFormat(Qt::PlainText);
         // Room for a line even while it is empty, so the window does not jump as texts change.
@@ -105,7 +107,7 @@ Form7::Form7(QWidget* parent) : QWidget(parent)
 
     auto* bottom = new QHBoxLayout();
     for (int k = 0; k < 8; ++k) {
-        auto* b = new DcButton(QStringLiteral("Button1(%1)").arg(k),
+        auto* b = new DcButton(ToQ(form7::kButton1[static_cast<std::size_t>(k)]),
                                QString::fromUtf16(kTypeButtons[static_cast<std::size_t>(k)]), k, this);
         connect(b, &DcButton::clickedIndex, this, &Form7::onType);
         button1_[static_cast<std::size_t>(k)] = b;
@@ -153,31 +155,25 @@ void Form7::render()
     }
 }
 
+void Form7::apply(const Outcome& outcome)
+{
+    ApplyOutcome(outcome, this, [this] { render(); });
+}
+
 void Form7::onType(int index)
 {
-    if (index == 7) {
+    if (index == EquipmentCard::kEquipmentCloseButton) {
         close();
         return;
     }
     readInputs();
-    if (index == 6) {
-        card_.ShowNotes();
-    } else {
-        card_.ChooseType(index);
-    }
-    render();
+    apply(card_.PressType(index));
 }
 
 void Form7::onConfirmOrReset(int index)
 {
     readInputs();
-    if (index == 0) {
-        card_.Confirm();
-    } else {
-        card_.Reset();
-    }
-    render();
-    button1_[0]->setFocus(Qt::OtherFocusReason);
+    apply(card_.PressAction(index));
 }
 
 }  // namespace zicalc

@@ -30,6 +30,7 @@ public:
 
 private:
     void readInputs();
+    void apply(const Outcome& outcome);
     void render();
     void onType(int index);
     void onConfirmOrReset(int index);

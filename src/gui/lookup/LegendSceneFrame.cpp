@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/lookup/LegendSceneBands.h"
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/QtBridge.h"
 #include "gui/widgets/Widgets.h"
 
@@ -17,7 +18,7 @@ LegendSceneFrame::LegendSceneFrame(QWidget* parent) : QWidget(parent)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = MakeFrame(QStringLiteral("Frame9(4)"), QStringLiteral("人物传说场景"), this);
+    auto* frame = MakeFrame(ToQ(legend_scene_frame::kFrame), QStringLiteral("人物传说场景"), this);
     outer->addWidget(frame);
     auto* layout = new QVBoxLayout(frame);
 
@@ -25,7 +26,7 @@ LegendSceneFrame::LegendSceneFrame(QWidget* parent) : QWidget(parent)
     auto* row = new QHBoxLayout();
     row->setSpacing(4);
     combo3_ = new QComboBox(frame);
-    combo3_->setObjectName(QStringLiteral("Combo3"));
+    combo3_->setObjectName(ToQ(legend_scene_frame::kCombo3));
     combo3_->setEditable(false);
     combo3_->setMaxVisibleItems(20);
     for (int level = kLegendMinLevel; level <= kLegendMaxLevel; ++level) {
@@ -33,11 +34,11 @@ LegendSceneFrame::LegendSceneFrame(QWidget* parent) : QWidget(parent)
     }
     combo3_->setCurrentIndex(-1);  // nothing chosen until the user picks a level
     row->addWidget(combo3_);
-    row->addWidget(MakeNamedLabel(QStringLiteral("Label6(7)"), QStringLiteral("级人物可以传说的地点有"), frame));
+    row->addWidget(MakeNamedLabel(ToQ(legend_scene_frame::kLabel6), QStringLiteral("级人物可以传说的地点有"), frame));
     row->addStretch(1);
     layout->addLayout(row);
 
-    text22_ = MakeResultField(QStringLiteral("Text22"), frame);
+    text22_ = MakeResultField(ToQ(legend_scene_frame::kText22), frame);
     layout->addWidget(text22_);
 
     // Mouse, arrow keys and typed digits all end in one of these.
@@ -50,9 +51,7 @@ void LegendSceneFrame::showChosenLevel()
     if (combo3_->currentIndex() < 0) {
         return;
     }
-    if (const auto places = LegendScenesFor(ToStd(combo3_->currentText()))) {
-        text22_->setText(ToQ(*places));
-    }
+    ApplyOutcome(LegendLevelChosen(ToStd(combo3_->currentText())), this);
 }
 
 }  // namespace zicalc

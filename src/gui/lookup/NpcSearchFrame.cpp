@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/lookup/NpcLocations.h"
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/QtBridge.h"
 #include "gui/widgets/Widgets.h"
@@ -18,20 +19,20 @@ NpcSearchFrame::NpcSearchFrame(QWidget* parent) : QWidget(parent)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = MakeFrame(QStringLiteral("Frame9(5)"), QStringLiteral("NPC位置查询"), this);
+    auto* frame = MakeFrame(ToQ(npc_search_frame::kFrame), QStringLiteral("NPC位置查询"), this);
     outer->addWidget(frame);
     auto* layout = new QVBoxLayout(frame);
 
     auto* row = new QHBoxLayout();
     text24_ = new QLineEdit(frame);
-    text24_->setObjectName(QStringLiteral("Text24"));
+    text24_->setObjectName(ToQ(npc_search_frame::kText24));
     row->addWidget(text24_, 1);
-    button21_ = new DcButton(QStringLiteral("Button21"), QStringLiteral("清空"), 0, frame);
+    button21_ = new DcButton(ToQ(npc_search_frame::kButton21), QStringLiteral("清空"), 0, frame);
     row->addWidget(button21_);
     layout->addLayout(row);
 
     list1_ = new QListWidget(frame);
-    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setObjectName(ToQ(npc_search_frame::kList1));
     list1_->setSortingEnabled(false);
     list1_->setFocusPolicy(Qt::NoFocus);  // a display; the keyboard stays in the search field
     list1_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -64,8 +65,7 @@ void NpcSearchFrame::search(const QString& text)
 
 void NpcSearchFrame::clearSearch()
 {
-    text24_->clear();
-    text24_->setFocus(Qt::OtherFocusReason);
+    ApplyOutcome(NpcSearchClear(), this);
 }
 
 }  // namespace zicalc

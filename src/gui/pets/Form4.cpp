@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/pets/Form4Names.h"
+#include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/ClickableField.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
@@ -121,7 +123,7 @@ void SetShown(QLineEdit* field, const std::string& text, int typedMax)
 
 Form4::Form4(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(ToQ(form4::kWindow));
     setWindowTitle(QStringLiteral("召唤兽属性预测"));
     setWindowIcon(QIcon(QStringLiteral(":/zicalc/zicalc.png")));
     setFont(DefaultFont());
@@ -134,14 +136,14 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSizeConstraint(QLayout::SetFixedSize);
     auto* frame1 = new QFrame(this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setObjectName(ToQ(form4::kFrame1));
     frame1->setFrameShape(QFrame::NoFrame);
     outer->addWidget(frame1);
     auto* layout = new QVBoxLayout(frame1);
     layout->setContentsMargins(8, 8, 8, 8);
 
     const auto label = [frame1](int i, const QString& text, Rgb colour = colours::kBlue) {
-        return MakeNamedLabel(QStringLiteral("Label1(%1)").arg(i), text, frame1, colour);
+        return MakeNamedLabel(ToQ(form4::kLabel1.at(static_cast<std::size_t>(i))), text, frame1, colour);
     };
     const auto button = [frame1](const QString& name, const QString& caption, int index, const QString& tip) {
         auto* b = new DcButton(name, caption, index, frame1);
@@ -156,7 +158,7 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
     };
     // A share field: a click takes the unassigned part (or, on Text6(5), starts the shares over).
     const auto shareField = [this, frame1](std::size_t i, const QString& text) {
-        auto* f = new ClickableField(QStringLiteral("Text6(%1)").arg(i), text, frame1);
+        auto* f = new ClickableField(ToQ(form4::kText6.at(i)), text, frame1);
         f->setBackgroundColour(kSimulatorLockedBackground);
         f->setAccessibleName(i < 5 ? kShareNames[i] : QStringLiteral("未分配比例"));
         FitDigits(f, 4);
@@ -172,9 +174,9 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
     const QPixmap picture =
         DecorativePicture().scaled(side * 4 / 3, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const QPixmap square = picture.copy((picture.width() - side) / 2, 0, side, side);
-    for (const char* name : {"Picture2", "Picture1"}) {
+    for (const std::string_view name : {form4::kPicture2, form4::kPicture1}) {
         auto* pic = new QLabel(frame1);
-        pic->setObjectName(QLatin1String(name));
+        pic->setObjectName(ToQ(name));
         pic->setPixmap(square);
         pic->setFixedSize(side, side);
         pic->setFrameShape(QFrame::Panel);
@@ -184,15 +186,15 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
     top->addLayout(pictureCell);
 
     auto* commands = new QGridLayout();
-    command1_ = button(QStringLiteral("Command1"), QStringLiteral("确定"), 0, QString());
-    command2_ = button(QStringLiteral("Command2"), QStringLiteral("重设"), 0, QString());
-    command4_[0] = button(QStringLiteral("Command4(0)"), QStringLiteral("保存"), 0, QString());
-    command4_[1] = button(QStringLiteral("Command4(1)"), QStringLiteral("读取"), 1, QString());
+    command1_ = button(ToQ(form4::kCommand1), QStringLiteral("确定"), 0, QString());
+    command2_ = button(ToQ(form4::kCommand2), QStringLiteral("重设"), 0, QString());
+    command4_[0] = button(ToQ(form4::kCommand4[0]), QStringLiteral("保存"), 0, QString());
+    command4_[1] = button(ToQ(form4::kCommand4[1]), QStringLiteral("读取"), 1, QString());
     commands->addWidget(command1_, 0, 0);
     commands->addWidget(command2_, 0, 1);
     commands->addWidget(command4_[0], 1, 0);
     commands->addWidget(command4_[1], 1, 1);
-    text7_ = MakeShownField(QStringLiteral("Text7"), QString(), 8, frame1);
+    text7_ = MakeShownField(ToQ(form4::kText7), QString(), 8, frame1);
     text7_->setAlignment(Qt::AlignCenter);
     text7_->setAccessibleName(QStringLiteral("宝宝判别"));
     SetTextColour(text7_, colours::kRed);
@@ -208,7 +210,7 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
     for (std::size_t i = 0; i < kPetAptitudeCount; ++i) {
         const int n = static_cast<int>(i);
         aptitudes->addWidget(label(14 + n, QString::fromUtf16(kAptitudeCaptions[i])), n, 0);
-        text5_[i] = new NumericField(QStringLiteral("Text5(%1)").arg(n), 4, QString(), frame1);
+        text5_[i] = new NumericField(ToQ(form4::kText5[i]), 4, QString(), frame1);
         FitDigits(text5_[i], 5);
         aptitudes->addWidget(text5_[i], n, 1);
     }
@@ -219,7 +221,7 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
     layout->addLayout(pick);
     pick->addWidget(label(0, QStringLiteral("名称")));
     combo2_ = new QComboBox(frame1);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
+    combo2_->setObjectName(ToQ(form4::kCombo2));
     combo2_->setMaxVisibleItems(20);
     for (const std::string& name : SimulatorPetNames()) {
         combo2_->addItem(ToQ(name));
@@ -229,7 +231,7 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
     pick->addSpacing(16);
     pick->addWidget(label(1, QStringLiteral("等级")));
     combo1_ = new QComboBox(frame1);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setObjectName(ToQ(form4::kCombo1));
     combo1_->setMaxVisibleItems(20);
     for (int level = 0; level <= kSimulatorMaxLevel; ++level) {
         combo1_->addItem(QString::number(level));
@@ -237,10 +239,8 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
     combo1_->installEventFilter(this);
     pick->addWidget(combo1_);
     std::array<DcButton*, 2> command7{};
-    command7[1] = button(QStringLiteral("Command7(1)"), QStringLiteral("+1"), 1,
-                         QStringLiteral("按住左键连续+1级,右键一次+10级"));
-    command7[0] = button(QStringLiteral("Command7(0)"), QStringLiteral("-1"), 0,
-                         QStringLiteral("按住左键连续-1级,右键一次-10级"));
+    command7[1] = button(ToQ(form4::kCommand7[1]), QStringLiteral("+1"), 1, ToQ(LevelButtonToolTip(true)));
+    command7[0] = button(ToQ(form4::kCommand7[0]), QStringLiteral("-1"), 0, ToQ(LevelButtonToolTip(false)));
     pick->addWidget(command7[1]);
     pick->addWidget(command7[0]);
     pick->addStretch(1);
@@ -256,10 +256,10 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
         const int row = static_cast<int>(k);
         grid->addWidget(label(2 + row, QString::fromUtf16(kStatCaptions[k])), row, 0);
         if (k == 0) {
-            text3_[0] = new NumericField(QStringLiteral("Text3(0)"), 5, QString(), frame1);
+            text3_[0] = new NumericField(ToQ(form4::kText3[0]), 5, QString(), frame1);
             FitDigits(text3_[0], 7);
         } else {
-            text3_[k] = green(MakeShownField(QStringLiteral("Text3(%1)").arg(row), QStringLiteral("0"), 7, frame1));
+            text3_[k] = green(MakeShownField(ToQ(form4::kText3[k]), QStringLiteral("0"), 7, frame1));
         }
         grid->addWidget(text3_[k], row, 1);
     }
@@ -267,19 +267,17 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
     for (std::size_t k = 0; k < kPetPointCount; ++k) {
         const int row = static_cast<int>(k);
         grid->addWidget(label(8 + row, QString::fromUtf16(kPointCaptions[k])), row, 2);
-        text4_[k] = new NumericField(QStringLiteral("Text4(%1)").arg(row), 4, QString(), frame1);
+        text4_[k] = new NumericField(ToQ(form4::kText4[k]), 4, QString(), frame1);
         FitDigits(text4_[k], 6);
         text4_[k]->installEventFilter(this);
         grid->addWidget(text4_[k], row, 3);
-        command5[k] = button(QStringLiteral("Command5(%1)").arg(row), QStringLiteral("+"), row,
-                             QStringLiteral("按住左键连续+1点,右键一次+50点"));
-        command5[k + 5] = button(QStringLiteral("Command5(%1)").arg(row + 5), QStringLiteral("-"), row + 5,
-                                 QStringLiteral("按住左键连续-1点,右键一次-50点"));
+        command5[k] = button(ToQ(form4::kCommand5[k]), QStringLiteral("+"), row, ToQ(PointButtonToolTip(true)));
+        command5[k + 5] =
+            button(ToQ(form4::kCommand5[k + 5]), QStringLiteral("-"), row + 5, ToQ(PointButtonToolTip(false)));
         text6_[k] = shareField(k, QStringLiteral("0"));
-        command6[k] = button(QStringLiteral("Command6(%1)").arg(row), QStringLiteral("+"), row,
-                             QStringLiteral("左键+0.1,右键+0.5"));
-        command6[k + 5] = button(QStringLiteral("Command6(%1)").arg(row + 5), QStringLiteral("-"), row + 5,
-                                 QStringLiteral("左键-0.1,右键-0.5"));
+        command6[k] = button(ToQ(form4::kCommand6[k]), QStringLiteral("+"), row, ToQ(ShareButtonToolTip(true)));
+        command6[k + 5] =
+            button(ToQ(form4::kCommand6[k + 5]), QStringLiteral("-"), row + 5, ToQ(ShareButtonToolTip(false)));
         grid->addWidget(command5[k], row, 4);
         grid->addWidget(command5[k + 5], row, 5);
         grid->addWidget(text6_[k], row, 6);
@@ -290,13 +288,13 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
     grid->addWidget(label(13, QStringLiteral("潜能"), colours::kRed), potentialRow, 2);
     auto* potential = new QHBoxLayout();
     potential->setSpacing(2);
-    text1Remaining_ = new ClickableField(QStringLiteral("Text1(1)"), QStringLiteral("0"), frame1);
+    text1Remaining_ = new ClickableField(ToQ(form4::kText1[1]), QStringLiteral("0"), frame1);
     text1Remaining_->setBackgroundColour(kSimulatorLockedBackground);
     FitDigits(text1Remaining_, 5);
     connect(text1Remaining_, &ClickableField::clicked, this, [this] { apply(sim_.UndoPlacing()); });
     potential->addWidget(text1Remaining_);
-    potential->addWidget(MakeNamedLabel(QStringLiteral("Label2"), QStringLiteral("/"), frame1));
-    text1Available_ = new NumericField(QStringLiteral("Text1(0)"), 4, QString(), frame1);
+    potential->addWidget(MakeNamedLabel(ToQ(form4::kLabel2), QStringLiteral("/"), frame1));
+    text1Available_ = new NumericField(ToQ(form4::kText1[0]), 4, QString(), frame1);
     FitDigits(text1Available_, 5);
     text1Available_->setAccessibleName(QStringLiteral("可用潜能"));
     text1Available_->installEventFilter(this);
@@ -305,7 +303,7 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
     grid->addLayout(potential, potentialRow, 3, 1, 3);
     text6_[5] = shareField(5, QStringLiteral("5"));
     grid->addWidget(text6_[5], potentialRow, 6);
-    command6[10] = button(QStringLiteral("Command6(10)"), QStringLiteral("%"), 10, QStringLiteral("确认百分比加点"));
+    command6[10] = button(ToQ(form4::kCommand6[10]), QStringLiteral("%"), 10, QStringLiteral("确认百分比加点"));
     grid->addWidget(command6[10], potentialRow, 7, 1, 2);
     for (DcButton* b : command5) {
         b->setFixedWidth(small);
@@ -321,21 +319,21 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
     // 成长率：新 [Text2(0)] 旧 [Text2(1)]   加点 取消
     auto* bottom = new QHBoxLayout();
     layout->addLayout(bottom);
-    bottom->addWidget(MakeNamedLabel(QStringLiteral("Label3(2)"), QStringLiteral("成长率："), frame1));
-    bottom->addWidget(MakeNamedLabel(QStringLiteral("Label3(0)"), QStringLiteral("新"), frame1));
+    bottom->addWidget(MakeNamedLabel(ToQ(form4::kLabel3[2]), QStringLiteral("成长率："), frame1));
+    bottom->addWidget(MakeNamedLabel(ToQ(form4::kLabel3[0]), QStringLiteral("新"), frame1));
     for (std::size_t i = 0; i < 2; ++i) {
-        text2_[i] = green(MakeShownField(QStringLiteral("Text2(%1)").arg(i), QStringLiteral("0"), 7, frame1));
+        text2_[i] = green(MakeShownField(ToQ(form4::kText2[i]), QStringLiteral("0"), 7, frame1));
         SetTextColour(text2_[i], colours::kRed);
         if (i == 0) {
             bottom->addWidget(text2_[0]);
-            bottom->addWidget(MakeNamedLabel(QStringLiteral("Label3(1)"), QStringLiteral("旧"), frame1));
+            bottom->addWidget(MakeNamedLabel(ToQ(form4::kLabel3[1]), QStringLiteral("旧"), frame1));
         } else {
             bottom->addWidget(text2_[1]);
         }
     }
     bottom->addStretch(1);
-    command8_ = button(QStringLiteral("Command8"), QStringLiteral("加点"), 0, QStringLiteral("加点确认"));
-    command3_ = button(QStringLiteral("Command3"), QStringLiteral("取消"), 0, QStringLiteral("加点返还"));
+    command8_ = button(ToQ(form4::kCommand8), QStringLiteral("加点"), 0, QStringLiteral("加点确认"));
+    command3_ = button(ToQ(form4::kCommand3), QStringLiteral("取消"), 0, QStringLiteral("加点返还"));
     bottom->addWidget(command8_);
     bottom->addWidget(command3_);
 
@@ -361,18 +359,18 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
 
     // Held "-1"/"+1": a step every 70 ms until the level can go no further; a right press steps ten.
     timer1_ = new PressRepeater(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setObjectName(ToQ(form4::kTimer1));
     timer1_->setRightStepEnabled(true);
     for (DcButton* b : command7) {
         timer1_->attach(b);
     }
     connect(timer1_, &PressRepeater::step, this, &Form4::onLevelTick);
     connect(timer1_, &PressRepeater::rightStep, this,
-            [this](int index) { apply(sim_.StepLevel(index == 1 ? 10 : -10)); });
+            [this](int index) { apply(sim_.PressLevel(index, PetPress::Right)); });
     // Held "+"/"-" of a point row: steps by one until released, even where a step is refused;
     // a right press steps fifty.
     timer2_ = new PressRepeater(this);
-    timer2_->setObjectName(QStringLiteral("Timer2"));
+    timer2_->setObjectName(ToQ(form4::kTimer2));
     timer2_->setRightStepEnabled(true);
     for (DcButton* b : command5) {
         timer2_->attach(b);
@@ -398,7 +396,12 @@ Form4::~Form4() = default;
 
 void Form4::render()
 {
-    const PetSimulationView v = sim_.view();
+    // While the simulation waits for a start the inputs hold what the player is typing: only a
+    // view that changed is written over them.
+    PetSimulationView v = sim_.view();
+    if (shown_ && *shown_ == v) {
+        return;
+    }
     if (const int at = combo1_->findText(ToQ(v.level)); at >= 0) {
         combo1_->setCurrentIndex(at);
     }
@@ -435,19 +438,12 @@ void Form4::render()
         b->setEnabled(v.activeEnabled);
     }
     command4_[1]->setEnabled(v.loadEnabled);
+    shown_ = std::move(v);
 }
 
-void Form4::apply(const PetOutcome& outcome)
+void Form4::apply(const Outcome& outcome)
 {
-    if (outcome.changed) {
-        render();
-    }
-    if (outcome.focusLevel) {
-        combo1_->setFocus(Qt::OtherFocusReason);
-    }
-    if (outcome.warning) {
-        ShowWarning(ToQ(*outcome.warning));
-    }
+    ApplyOutcome(outcome, this, [this] { render(); });
 }
 
 void Form4::onStart()
@@ -467,43 +463,34 @@ void Form4::onStart()
 
 void Form4::onLevelTick(int index)
 {
-    const PetOutcome out = sim_.StepLevel(index == 1 ? 1 : -1);
-    if (!out.changed) {
+    // The repeat ends where the level can go no further.
+    if (!sim_.CanPressLevel(index, PetPress::Left)) {
         timer1_->stop();
     }
-    apply(out);
+    apply(sim_.PressLevel(index, PetPress::Left));
 }
 
 void Form4::onPointTick(int index)
 {
     // A refused step does nothing; the repeat runs on until the button is released.
-    const auto attribute = static_cast<std::size_t>(index % 5);
-    apply(index < 5 ? sim_.RaisePoint(attribute, 1) : sim_.LowerPoint(attribute, 1));
+    apply(sim_.PressPoint(index, PetPress::Left));
 }
 
 void Form4::onPointRight(int index)
 {
-    const auto attribute = static_cast<std::size_t>(index % 5);
-    apply(index < 5 ? sim_.RaisePoint(attribute, 50) : sim_.LowerPoint(attribute, 50));
+    apply(sim_.PressPoint(index, PetPress::Right));
 }
 
 void Form4::onShareClick(int index)
 {
-    if (index == 10) {
-        apply(sim_.ApplyShares());
-        return;
-    }
-    const auto attribute = static_cast<std::size_t>(index % 5);
-    apply(index < 5 ? sim_.RaiseShare(attribute, 1) : sim_.LowerShare(attribute, 1));
+    apply(sim_.PressShare(index, PetPress::Left));
 }
 
 void Form4::onShareDown(int button, int index)
 {
-    if (button != 2 || index == 10) {
-        return;
+    if (button == 2) {
+        apply(sim_.PressShare(index, PetPress::Right));
     }
-    const auto attribute = static_cast<std::size_t>(index % 5);
-    apply(index < 5 ? sim_.RaiseShare(attribute, 5) : sim_.LowerShare(attribute, 5));
 }
 
 bool Form4::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "core/pets/PetSimulation.h"
 
@@ -34,7 +35,7 @@ protected:
 
 private:
     void render();
-    void apply(const PetOutcome& outcome);
+    void apply(const Outcome& outcome);
 
     void onStart();
     void onLevelTick(int index);
@@ -44,6 +45,7 @@ private:
     void onShareDown(int button, int index);
 
     PetSimulation sim_;
+    std::optional<PetSimulationView> shown_;  // what render() last wrote
 
     QComboBox* combo1_ = nullptr;  // 等级
     QComboBox* combo2_ = nullptr;  // 名称

@@ -19,23 +19,24 @@ GrowthRateFrame::GrowthRateFrame(QWidget* parent) : QWidget(parent)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = MakeFrame(QStringLiteral("Frame7(0)"), QStringLiteral("成长率计算"), this);
+    auto* frame = MakeFrame(ToQ(growth_rate_frame::kFrame), QStringLiteral("成长率计算"), this);
     outer->addWidget(frame);
     auto* layout = new QVBoxLayout(frame);
 
     const auto field = [frame](int i) {
         const int maxLength = i == 0 ? 3 : 4;
-        auto* f = new NumericField(QStringLiteral("Text13(%1)").arg(i), maxLength, QString(), frame);
+        auto* f = new NumericField(ToQ(growth_rate_frame::kText13.at(static_cast<std::size_t>(i))), maxLength,
+                                   QString(), frame);
         FitDigits(f, maxLength);
         return f;
     };
     const auto result = [frame](int i) {
-        auto* r = MakeResultField(QStringLiteral("Text14(%1)").arg(i), frame, 8);
+        auto* r = MakeResultField(ToQ(growth_rate_frame::kText14.at(static_cast<std::size_t>(i))), frame, 8);
         SetTextColour(r, colours::kRed);
         return r;
     };
     const auto button = [this, frame](int i, const QString& caption) {
-        auto* b = new DcButton(QStringLiteral("Button11(%1)").arg(i), caption, i, frame);
+        auto* b = new DcButton(ToQ(growth_rate_frame::kButton11.at(static_cast<std::size_t>(i))), caption, i, frame);
         connect(b, &DcButton::clickedIndex, this, &GrowthRateFrame::onButton11);
         return b;
     };
@@ -86,14 +87,13 @@ GrowthRateFrame::GrowthRateFrame(QWidget* parent) : QWidget(parent)
 
 void GrowthRateFrame::onButton11(int index)
 {
-    const auto text = [this](int i) { return ToStd(text13_[static_cast<std::size_t>(i)]->text()); };
-    if (index == 0) {
-        ApplyOutcome(GrowthFromHp(text(0), text(1), text(2), text(3)), this);
-    } else if (index == 1) {
-        ApplyOutcome(GrowthFromMp(text(0), text(4), text(5), text(6)), this);
-    } else {
-        ApplyOutcome(GrowthRateReset(), this);
+    std::array<std::string, kGrowthInputs> texts;
+    std::array<std::string_view, kGrowthInputs> inputs;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = ToStd(text13_[i]->text());
+        inputs[i] = texts[i];
     }
+    ApplyOutcome(GrowthRateButton(index, inputs), this);
     text13_[0]->focusAndSelect();
 }
 

@@ -18,7 +18,7 @@ OriginTestFrame::OriginTestFrame(QWidget* parent) : QWidget(parent)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = MakeFrame(QStringLiteral("Frame7(1)"), QStringLiteral("宝宝判别"), this);
+    auto* frame = MakeFrame(ToQ(origin_test_frame::kFrame), QStringLiteral("宝宝判别"), this);
     outer->addWidget(frame);
     auto* grid = new QGridLayout(frame);
 
@@ -26,7 +26,8 @@ OriginTestFrame::OriginTestFrame(QWidget* parent) : QWidget(parent)
     constexpr std::array<const char16_t*, 7> kCaptions{u"等级", u"体质", u"法力", u"力量", u"耐力", u"敏捷", u"潜能"};
     for (int i = 0; i < 7; ++i) {
         const int maxLength = i == 0 ? 3 : 4;
-        auto* f = new NumericField(QStringLiteral("Text15(%1)").arg(i), maxLength, QString(), frame);
+        auto* f = new NumericField(ToQ(origin_test_frame::kText15.at(static_cast<std::size_t>(i))), maxLength,
+                                   QString(), frame);
         FitDigits(f, maxLength);
         text15_[static_cast<std::size_t>(i)] = f;
         const int row = i / 2;
@@ -37,13 +38,13 @@ OriginTestFrame::OriginTestFrame(QWidget* parent) : QWidget(parent)
     }
     grid->addWidget(MakeLabel(QStringLiteral("结果:"), frame), 4, 0, Qt::AlignRight);
     // The verdict is the array's result element: a click selects it like an input.
-    auto* verdict = MakeResultField(QStringLiteral("Text15(7)"), frame);
+    auto* verdict = MakeResultField(ToQ(origin_test_frame::kText15[7]), frame);
     SetTextColour(verdict, colours::kRed);
     verdict->setMinimumWidth(verdict->fontMetrics().horizontalAdvance(QStringLiteral("可能是合成的宝宝!")) + 14);
     grid->addWidget(verdict, 4, 1, 1, 3);
 
     auto* buttons = MakeComputeResetRow(
-        QStringLiteral("Button12"), frame, [this] { onCompute(); },
+        ToQ(origin_test_frame::kButton12), frame, [this] { onCompute(); },
         [this] {
             ApplyOutcome(OriginTestReset(), this);
             text15_[0]->focusAndSelect();

@@ -17,7 +17,7 @@ PetFullExpFrame::PetFullExpFrame(QWidget* parent) : QWidget(parent)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = MakeFrame(QStringLiteral("Frame9(3)"), QStringLiteral("召唤兽满经验场景"), this);
+    auto* frame = MakeFrame(ToQ(pet_full_exp_frame::kFrame), QStringLiteral("召唤兽满经验场景"), this);
     outer->addWidget(frame);
     auto* layout = new QVBoxLayout(frame);
 
@@ -25,7 +25,7 @@ PetFullExpFrame::PetFullExpFrame(QWidget* parent) : QWidget(parent)
     auto* first = new QHBoxLayout();
     first->setSpacing(0);
     combo2_ = new QComboBox(frame);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
+    combo2_->setObjectName(ToQ(pet_full_exp_frame::kCombo2));
     combo2_->setEditable(false);
     combo2_->setMaxVisibleItems(20);
     for (int level = 0; level <= kMaxFullExpLevel; ++level) {
@@ -34,18 +34,18 @@ PetFullExpFrame::PetFullExpFrame(QWidget* parent) : QWidget(parent)
     combo2_->setCurrentIndex(-1);
     first->addWidget(combo2_);
     first->addSpacing(4);
-    first->addWidget(MakeNamedLabel(QStringLiteral("Label6(0)"), QStringLiteral("级召唤兽于【"), frame));
-    first->addWidget(MakeNamedLabel(QStringLiteral("Label14(0)"), QString(), frame, colours::kRed));
-    first->addWidget(MakeNamedLabel(QStringLiteral("Label6(1)"), QStringLiteral("】"), frame));
+    first->addWidget(MakeNamedLabel(ToQ(pet_full_exp_frame::kLabel6[0]), QStringLiteral("级召唤兽于【"), frame));
+    first->addWidget(MakeNamedLabel(ToQ(pet_full_exp_frame::kLabel14[0]), QString(), frame, colours::kRed));
+    first->addWidget(MakeNamedLabel(ToQ(pet_full_exp_frame::kLabel6[1]), QStringLiteral("】"), frame));
     first->addStretch(1);
     layout->addLayout(first);
 
     // 可以满经验 [experience] 点(5人组队领双).
     auto* second = new QHBoxLayout();
     second->setSpacing(0);
-    second->addWidget(MakeNamedLabel(QStringLiteral("Label6(2)"), QStringLiteral("可以满经验"), frame));
-    second->addWidget(MakeNamedLabel(QStringLiteral("Label14(1)"), QString(), frame, colours::kRed));
-    second->addWidget(MakeNamedLabel(QStringLiteral("Label6(3)"), QStringLiteral("点(5人组队领双)."), frame));
+    second->addWidget(MakeNamedLabel(ToQ(pet_full_exp_frame::kLabel6[2]), QStringLiteral("可以满经验"), frame));
+    second->addWidget(MakeNamedLabel(ToQ(pet_full_exp_frame::kLabel14[1]), QString(), frame, colours::kRed));
+    second->addWidget(MakeNamedLabel(ToQ(pet_full_exp_frame::kLabel6[3]), QStringLiteral("点(5人组队领双)."), frame));
     second->addStretch(1);
     layout->addLayout(second);
 

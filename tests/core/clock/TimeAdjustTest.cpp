@@ -47,13 +47,13 @@ TEST_F(TimeAdjustTest, SaveChangesOnlyTheTime)
     EXPECT_EQ(adjust.texts(), (std::array<std::string, 3>{"14", "05", "30"}));
     adjust.Step(AdjustStep::SecondUp);
     adjust.Step(AdjustStep::SecondUp);
-    const auto result = adjust.Save();
-    EXPECT_TRUE(result.saved);
-    EXPECT_EQ(result.title, "修改");
-    EXPECT_EQ(result.text, "时间修改完毕！");
+    const auto result = adjust.Save().message();
+    EXPECT_TRUE(adjust.saved());
+    EXPECT_EQ(result, (Message{Message::Kind::Titled, "修改", "时间修改完毕！"}));
     EXPECT_EQ(ReadRaw(), "600\r\n14:05:32\r\n2007/5/12\r\n7\r\n");
     // Saved again without a change: the same file.
-    EXPECT_TRUE(adjust.Save().saved);
+    adjust.Save();
+    EXPECT_TRUE(adjust.saved());
     EXPECT_EQ(ReadRaw(), "600\r\n14:05:32\r\n2007/5/12\r\n7\r\n");
 }
 
@@ -67,10 +67,9 @@ TEST_F(TimeAdjustTest, WithoutACalibrationShowsZerosAndWritesNothing)
         adjust.Load();
         EXPECT_EQ(adjust.texts(), (std::array<std::string, 3>{"00", "00", "00"}));
         adjust.Step(AdjustStep::HourUp);
-        const auto result = adjust.Save();
-        EXPECT_FALSE(result.saved);
-        EXPECT_EQ(result.title, "提醒");
-        EXPECT_EQ(result.text, "第一次运行,请先手动对时！");
+        const auto result = adjust.Save().message();
+        EXPECT_FALSE(adjust.saved());
+        EXPECT_EQ(result, (Message{Message::Kind::Titled, "提醒", "第一次运行,请先手动对时！"}));
         if (file) {
             EXPECT_EQ(ReadRaw(), file);
         } else {

@@ -47,10 +47,10 @@ TEST_P(OpenCases, RunsOnlyOnAValidCalibration)
         WriteRaw(c.file);
     }
     const std::string before = c.file ? ReadRaw() : std::string();
-    const auto notice = Make(c.now).Open();
+    const auto notice = Make(c.now).Open().message();
     if (c.message) {
         ASSERT_TRUE(notice) << c.what;
-        EXPECT_EQ(notice->kind, ClockNotice::Kind::Message);
+        EXPECT_EQ(notice->kind, Message::Kind::Titled);
         EXPECT_EQ(notice->title, "提醒");
         EXPECT_EQ(notice->text, c.message) << c.what;
         EXPECT_FALSE(View().running);
@@ -99,7 +99,7 @@ TEST_F(TradeClockTest, StartOnADamagedFileSaysSo)
     WriteRaw("600\r\n14:05:30\r\n");
     auto& model = Make(At(kMon, 9, 0, 0));
     model.Open();
-    const auto notice = model.PressStart();
+    const auto notice = model.PressStart().message();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->text, kDamaged);
 }
@@ -113,7 +113,7 @@ TEST_F(TradeClockTest, ShichenOnAReadOnlyFileIsRefusedInOurWords)
     auto& model = Make(At(kMon, 9, 0, 0));
     model.Open();
     model.PressStop();
-    const auto notice = model.PressShichen(4);
+    const auto notice = model.PressShichen(4).message();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->text, "保存setting.ini失败！\n对时文件setting.ini是只读的，不能保存！");
     EXPECT_EQ(ReadRaw(), kSaturdayFile);
@@ -123,7 +123,7 @@ TEST_F(TradeClockTest, ReopenedTheSameDayFollowsTheGame)
 {
     WriteRaw(kSaturdayFile);
     TradeClock& clock = Make(At(kSat, 14, 20, 0));
-    ASSERT_FALSE(clock.Open());
+    ASSERT_FALSE(clock.Open().message());
     EXPECT_EQ(clock.phase(), 1470);
     EXPECT_EQ(View().period, (std::array<std::string, 2>{"申", "子"}));
     // The countdown, the hands and the bar wait for the first step.
@@ -144,7 +144,7 @@ TEST_F(TradeClockTest, PeriodTurnsAtItsFirstSecondAndTheCountdownStartsOver)
 {
     WriteRaw(kSaturdayFile);
     TradeClock& clock = Make(At(kMon, 14, 5, 29));
-    ASSERT_FALSE(clock.Open());
+    ASSERT_FALSE(clock.Open().message());
     EXPECT_EQ(clock.phase(), 599);
     EXPECT_EQ(View().period, (std::array<std::string, 2>{"子", "辰"}));
     Second();
@@ -161,7 +161,7 @@ TEST_F(TradeClockTest, WrapsAtTheEndOfTheGameDayAndOfTheSecondCounter)
 {
     WriteRaw("1798\r\n10:00:00\r\n2007-05-12\r\n7\r\n");
     TradeClock& clock = Make(At(kSat, 10, 0, 0));
-    ASSERT_FALSE(clock.Open());
+    ASSERT_FALSE(clock.Open().message());
     Second();
     EXPECT_EQ(clock.phase(), 1799);
     Second();
@@ -182,7 +182,7 @@ TEST_F(TradeClockTest, AStalledTimerCatchesUp)
 {
     WriteRaw(kSaturdayFile);
     TradeClock& clock = Make(At(kSat, 14, 20, 0));
-    ASSERT_FALSE(clock.Open());
+    ASSERT_FALSE(clock.Open().message());
     Second();
     EXPECT_EQ(View().countdown, "05:29");
     Second(5);
@@ -196,7 +196,7 @@ TEST_F(TradeClockTest, StopFreezesTheDialAndTheCountdown)
 {
     WriteRaw(kSaturdayFile);
     TradeClock& clock = Make(At(kSat, 14, 20, 0));
-    ASSERT_FALSE(clock.Open());
+    ASSERT_FALSE(clock.Open().message());
     Second();
     EXPECT_FALSE(clock.CanAdjust());
     clock.PressStop();
@@ -216,8 +216,8 @@ TEST_F(TradeClockTest, StartReadsTheFileAgainWithoutTheMaintenanceCheck)
 {
     WriteRaw(kSaturdayFile);
     TradeClock& clock = Make(At(kWed, 14, 20, 0));
-    ASSERT_TRUE(clock.Open());
-    EXPECT_FALSE(clock.PressStart());
+    ASSERT_TRUE(clock.Open().message());
+    EXPECT_FALSE(clock.PressStart().message());
     EXPECT_TRUE(View().running);
     EXPECT_FALSE(View().startEnabled);
     EXPECT_TRUE(View().stopEnabled);
@@ -225,7 +225,7 @@ TEST_F(TradeClockTest, StartReadsTheFileAgainWithoutTheMaintenanceCheck)
 
     clock.PressStop();
     std::filesystem::remove(File());
-    const auto notice = clock.PressStart();
+    const auto notice = clock.PressStart().message();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->title, "提醒");
     EXPECT_EQ(notice->text, kFirstRun);
@@ -238,10 +238,10 @@ TEST_F(TradeClockTest, ShichenWhileRunningWarnsAndWritesNothing)
 {
     WriteRaw(kSaturdayFile);
     TradeClock& clock = Make(At(kSat, 14, 20, 0));
-    ASSERT_FALSE(clock.Open());
-    const auto notice = clock.PressShichen(0);
+    ASSERT_FALSE(clock.Open().message());
+    const auto notice = clock.PressShichen(0).message();
     ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->kind, ClockNotice::Kind::Warning);
+    EXPECT_EQ(notice->kind, Message::Kind::Warning);
     EXPECT_EQ(notice->text, "走动中不能对时！请先停止!");
     EXPECT_EQ(ReadRaw(), kSaturdayFile);
     EXPECT_EQ(clock.phase(), 1470);
@@ -261,8 +261,8 @@ TEST_P(ShichenCases, CalibratesStoresAndStarts)
 {
     const auto& c = GetParam();
     TradeClock& clock = Make(At(kTue, 9, 3, 7));
-    ASSERT_TRUE(clock.Open());  // no file yet
-    EXPECT_FALSE(clock.PressShichen(c.index));
+    ASSERT_TRUE(clock.Open().message());  // no file yet
+    EXPECT_FALSE(clock.PressShichen(c.index).message());
     EXPECT_EQ(ReadRaw(), std::to_string(150 * c.index) + "\r\n09:03:07\r\n2007-05-15\r\n3\r\n");
     EXPECT_EQ(clock.phase(), 150 * c.index);
     EXPECT_EQ(View().period, (std::array<std::string, 2>{c.period, c.next}));
@@ -275,7 +275,7 @@ TEST_P(ShichenCases, CalibratesStoresAndStarts)
 
     // Reopened later the same day, the stored calibration carries on.
     TradeClock& reopened = Make(At(kTue, 9, 3, 8));
-    EXPECT_FALSE(reopened.Open());
+    EXPECT_FALSE(reopened.Open().message());
     EXPECT_EQ(reopened.phase(), 150 * c.index + 1);
 }
 
@@ -289,14 +289,17 @@ TEST_F(TradeClockTest, ShichenThatCannotBeStoredLeavesTheClockStanding)
 {
     FakeClock clock(At(kSat, 10, 0, 0));
     TradeClock model(clock, dir_ / "missing-folder" / "setting.ini");
-    ASSERT_TRUE(model.Open());
-    const auto notice = model.PressShichen(4);
+    ASSERT_TRUE(model.Open().message());
+    const auto notice = model.PressShichen(4).message();
     ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->kind, ClockNotice::Kind::Message);
+    EXPECT_EQ(notice->kind, Message::Kind::Titled);
     EXPECT_EQ(notice->text, "保存setting.ini失败！\n无法在文件夹“" + (dir_ / "missing-folder").string() +
                                 "”中创建临时文件（文件或文件夹不存在）");
     EXPECT_FALSE(model.view().running);
     EXPECT_EQ(model.phase(), 0);
+    // Standing as after 停止, not greyed out for good.
+    EXPECT_TRUE(model.view().startEnabled);
+    EXPECT_FALSE(model.view().stopEnabled);
 }
 
 TEST_F(TradeClockTest, PricePanelAndCityTabs)

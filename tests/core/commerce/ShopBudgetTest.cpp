@@ -63,13 +63,13 @@ TEST(ShopBudget, WorkedExample)
 class ShopBudgetWindow : public testing::Test {
 protected:
     ShopBudgetModel model;
-    const ShopBudgetView& v = model.View();
+    const ShopBudgetView& v = model.view();
 };
 
 TEST_F(ShopBudgetWindow, ExpansionCostShowsFifteenDigits)
 {
-    EXPECT_EQ(model.ChangeText1("50"), std::nullopt);
-    EXPECT_EQ(model.ChangeText2("3"), std::nullopt);
+    EXPECT_EQ(model.ChangeText1("50").warning(), std::nullopt);
+    EXPECT_EQ(model.ChangeText2("3").warning(), std::nullopt);
     EXPECT_EQ(v.text3, "92.7");
     EXPECT_EQ(v.text4[0], "50");
     model.ChangeText1("987");
@@ -81,19 +81,19 @@ TEST_F(ShopBudgetWindow, CommerceIndexEmptyOrTooManyCounters)
 {
     model.ChangeText1("50");
     model.ChangeText2("3");
-    EXPECT_EQ(model.ChangeText1(""), "商业指数不能为空！");
+    EXPECT_EQ(model.ChangeText1("").warning(), "商业指数不能为空！");
     EXPECT_EQ(v.text1, "");
     EXPECT_EQ(v.text3, "0");
     EXPECT_EQ(v.text4[0], "0");
 
     model.ChangeText1("50");
-    EXPECT_EQ(model.ChangeText2(""), "商店柜台数不能为空！");
+    EXPECT_EQ(model.ChangeText2("").warning(), "商店柜台数不能为空！");
     EXPECT_EQ(v.text3, "0");
-    EXPECT_EQ(model.ChangeText2("11"), "商店柜台数不能多于10！");
+    EXPECT_EQ(model.ChangeText2("11").warning(), "商店柜台数不能多于10！");
     EXPECT_EQ(v.text2, "11");
     EXPECT_EQ(v.text3, "0");
     // The commerce index recomputes without looking at the counter limit again.
-    EXPECT_EQ(model.ChangeText1("10"), std::nullopt);
+    EXPECT_EQ(model.ChangeText1("10").warning(), std::nullopt);
     EXPECT_EQ(v.text3, "67.98");
 }
 
@@ -113,11 +113,11 @@ TEST_P(ShopBudgetRefusals, ResetTheFieldAndTheResults)
     model.ChangeText4(1, c.total);
     model.ChangeText4(2, "1");
     model.Calculate();
-    ASSERT_NE(model.View().text4[7], "0");
-    EXPECT_EQ(model.ChangeText4(c.field, c.text), c.message);
-    EXPECT_EQ(model.View().text4[c.field], "0");
+    ASSERT_NE(model.view().text4[7], "0");
+    EXPECT_EQ(model.ChangeText4(c.field, c.text).warning(), c.message);
+    EXPECT_EQ(model.view().text4[c.field], "0");
     for (std::size_t i = 7; i <= 10; ++i) {
-        EXPECT_EQ(model.View().text4[i], "0") << i;
+        EXPECT_EQ(model.view().text4[i], "0") << i;
     }
 }
 
@@ -134,10 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShopBudgetWindow, OpenCountersComparedAsNumbers)
 {
     model.ChangeText4(1, "10");
-    EXPECT_EQ(model.ChangeText4(2, "9"), std::nullopt);  // as text "9" > "10"
+    EXPECT_EQ(model.ChangeText4(2, "9").warning(), std::nullopt);  // as text "9" > "10"
     EXPECT_EQ(v.text4[2], "9");
     // Lowering the total afterwards is let through.
-    EXPECT_EQ(model.ChangeText4(1, "3"), std::nullopt);
+    EXPECT_EQ(model.ChangeText4(1, "3").warning(), std::nullopt);
     EXPECT_EQ(v.text4[2], "9");
 }
 
@@ -147,7 +147,7 @@ TEST_F(ShopBudgetWindow, CalculateThenClearKeepsTheResults)
     model.ChangeText2("3");
     const char* inputs[] = {"3", "2", "30", "3000", "2", "10000"};
     for (std::size_t i = 1; i <= 6; ++i) {
-        ASSERT_EQ(model.ChangeText4(i, inputs[i - 1]), std::nullopt);
+        ASSERT_EQ(model.ChangeText4(i, inputs[i - 1]).warning(), std::nullopt);
     }
     model.Calculate();
     EXPECT_EQ(v.text4[7], "45.00");

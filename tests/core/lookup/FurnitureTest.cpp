@@ -159,4 +159,18 @@ TEST(FurnitureCard, AnotherPageEmptiesThePanelAndMovesTheGreen)
     ExpectFields(card, {});
 }
 
+// Button1(0 … 4) show a page; 关闭 only clears the selection, the page stays.
+TEST(FurnitureCard, ButtonsByIndex)
+{
+    FurnitureCard card;
+    card.PressButton(2);
+    card.PressLabel(52);
+    EXPECT_EQ(card.selected(), 52);
+    EXPECT_EQ(card.view().page, 2);
+    card.PressButton(FurnitureCard::kFurnitureCloseButton);
+    EXPECT_EQ(card.selected(), kNoFurnitureLabel);
+    EXPECT_EQ(card.view().page, 2);
+    EXPECT_EQ(card.view().labelColours[52], colours::kBlue);
+}
+
 }  // namespace

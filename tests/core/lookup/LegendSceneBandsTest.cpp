@@ -65,4 +65,12 @@ TEST(LegendLookup, LevelNoBandHoldsChangesNothing)
     }
 }
 
+// Choosing a level fills Text22 with its places; a level no band holds leaves the field alone.
+TEST(LegendSceneBands, ChoosingALevelFillsTheField)
+{
+    const Outcome chosen = LegendLevelChosen("125");
+    EXPECT_EQ(chosen.Final("Text22").text, LegendScenesFor("125"));
+    EXPECT_FALSE(LegendLevelChosen("59").HasUpdates());
+}
+
 }  // namespace

@@ -158,4 +158,12 @@ TEST(NpcSearch, CountsOfCommonSearches)
     EXPECT_EQ(std::count(colonFive.begin(), colonFive.end(), 102u), 0);  // (398： 214)
 }
 
+TEST(NpcSearch, ClearEmptiesTheFieldAndKeepsTheFocusThere)
+{
+    const Outcome out = NpcSearchClear();
+    EXPECT_EQ(out.Final("Text24").text, "");
+    EXPECT_EQ(out.focus(), "Text24");
+    EXPECT_FALSE(out.message());
+}
+
 }  // namespace

@@ -81,11 +81,11 @@ TEST(SceneHpCard, OpensWithNothingSelectedAndEmptyLines)
     const SceneHpCard card;
     EXPECT_EQ(card.SelectedScene(), kNoScene);
     for (std::size_t i = 0; i < kSceneLineCount; ++i) {
-        EXPECT_EQ(card.View().lines[i], "");
+        EXPECT_EQ(card.view().lines[i], "");
     }
-    EXPECT_EQ(card.View().lineColours, (std::array<Rgb, 7>{kPurple, colours::kBlue, colours::kMagenta, colours::kBlue,
+    EXPECT_EQ(card.view().lineColours, (std::array<Rgb, 7>{kPurple, colours::kBlue, colours::kMagenta, colours::kBlue,
                                                            colours::kMagenta, colours::kBlue, colours::kMagenta}));
-    for (const Rgb c : card.View().labelColours) {
+    for (const Rgb c : card.view().labelColours) {
         EXPECT_EQ(c, colours::kBlue);
     }
 }
@@ -94,7 +94,7 @@ TEST(SceneHpCard, FirstClickMarksOnlyThatLabelAndShowsItsLines)
 {
     SceneHpCard card;
     card.Show(0);
-    const auto& v = card.View();
+    const auto& v = card.view();
     EXPECT_EQ(v.lines[0], "【东海湾】");
     EXPECT_EQ(v.lines[1], "大海龟 血量 <35> <43> <57>");
     for (std::size_t i = 2; i < kSceneLineCount; ++i) {
@@ -109,15 +109,15 @@ TEST(SceneHpCard, ShorterSceneLeavesNoLinesOfTheLongerBehind)
 {
     SceneHpCard card;
     card.Show(6);  // all six lines
-    EXPECT_EQ(card.View().lines[6], "羊头怪 血量 <144> <153> <162>");
+    EXPECT_EQ(card.view().lines[6], "羊头怪 血量 <144> <153> <162>");
     card.Show(46);
-    EXPECT_EQ(card.View().lines[0], "【小雷音寺】");
-    EXPECT_EQ(card.View().lines[1], "大力金刚 血量 <> <> <>");
-    EXPECT_EQ(card.View().lines[3], "灵鹤     血量 <> <> <>");
-    EXPECT_EQ(card.View().lines[4], "");
-    EXPECT_EQ(card.View().lines[6], "");
-    EXPECT_EQ(card.View().labelColours[6], colours::kBlue);
-    EXPECT_EQ(card.View().labelColours[46], colours::kRed);
+    EXPECT_EQ(card.view().lines[0], "【小雷音寺】");
+    EXPECT_EQ(card.view().lines[1], "大力金刚 血量 <> <> <>");
+    EXPECT_EQ(card.view().lines[3], "灵鹤     血量 <> <> <>");
+    EXPECT_EQ(card.view().lines[4], "");
+    EXPECT_EQ(card.view().lines[6], "");
+    EXPECT_EQ(card.view().labelColours[6], colours::kBlue);
+    EXPECT_EQ(card.view().labelColours[46], colours::kRed);
 }
 
 TEST(SceneHpCard, ClearKeepsTheMarkSoTheSameLabelStaysBlue)
@@ -127,19 +127,19 @@ TEST(SceneHpCard, ClearKeepsTheMarkSoTheSameLabelStaysBlue)
     EXPECT_EQ(card.SelectedScene(), kNoScene);
     card.Show(5);
     card.Clear();
-    for (const auto& line : card.View().lines) {
+    for (const auto& line : card.view().lines) {
         EXPECT_EQ(line, "");
     }
-    EXPECT_EQ(card.View().labelColours[5], colours::kBlue);
+    EXPECT_EQ(card.view().labelColours[5], colours::kBlue);
     EXPECT_EQ(card.SelectedScene(), 5u);
 
     card.Show(5);
-    EXPECT_EQ(card.View().lines[0], "【大唐国境】");
-    EXPECT_EQ(card.View().labelColours[5], colours::kBlue);
+    EXPECT_EQ(card.view().lines[0], "【大唐国境】");
+    EXPECT_EQ(card.view().labelColours[5], colours::kBlue);
 
     card.Show(7);
-    EXPECT_EQ(card.View().labelColours[7], colours::kRed);
-    EXPECT_EQ(card.View().labelColours[5], colours::kBlue);
+    EXPECT_EQ(card.view().labelColours[7], colours::kRed);
+    EXPECT_EQ(card.view().labelColours[5], colours::kBlue);
 }
 
 TEST(SceneHpCard, CaptionlessLabelEmptiesTheLinesAndUnmarks)
@@ -147,10 +147,10 @@ TEST(SceneHpCard, CaptionlessLabelEmptiesTheLinesAndUnmarks)
     SceneHpCard card;
     card.Show(3);
     card.Show(kNoScene);
-    for (const auto& line : card.View().lines) {
+    for (const auto& line : card.view().lines) {
         EXPECT_EQ(line, "");
     }
-    EXPECT_EQ(card.View().labelColours[3], colours::kBlue);
+    EXPECT_EQ(card.view().labelColours[3], colours::kBlue);
     EXPECT_EQ(card.SelectedScene(), kNoScene);
 }
 

@@ -155,4 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
         OriginCase{"EmptyPotential", {"0", "20", "20", "20", "20", "20", ""}, std::nullopt, "待输入项均不能为空！"}),
     [](const testing::TestParamInfo<OriginCase>& info) { return std::string(info.param.name); });
 
+// Button11(0) reads the HP row, Button11(1) the mana row, Button11(2) resets.
+TEST(GrowthRateButtons, IndexPicksTheRow)
+{
+    const std::array<std::string_view, kGrowthInputs> in{"10", "200", "20", "1000", "150", "30", "1100"};
+    const auto same = [](const Outcome& a, const Outcome& b) {
+        for (const std::string_view name : {"Text14(0)", "Text14(1)", "Text13(0)", "Text13(6)"}) {
+            EXPECT_EQ(a.Final(name).text, b.Final(name).text) << name;
+        }
+        EXPECT_EQ(a.message(), b.message());
+    };
+    same(GrowthRateButton(0, in), GrowthFromHp("10", "200", "20", "1000"));
+    same(GrowthRateButton(1, in), GrowthFromMp("10", "150", "30", "1100"));
+    same(GrowthRateButton(2, in), GrowthRateReset());
+    EXPECT_EQ(GrowthRateButton(2, in).Final("Text13(6)").text, "0");
+}
+
 }  // namespace

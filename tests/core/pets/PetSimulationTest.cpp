@@ -36,11 +36,20 @@ PetEntry Level100(const char* potential = "0", const char* hp = "1560")
     return Entry(100, hp, {"200", "100", "100", "100", "100"}, potential);
 }
 
+// Whether an operation changed anything the window shows.
+template <typename... Params, typename... Args>
+bool Changed(PetSimulation& sim, Outcome (PetSimulation::*op)(Params...), Args... args)
+{
+    const PetSimulationView before = sim.view();
+    (sim.*op)(args...);
+    return !(sim.view() == before);
+}
+
 PetSimulation Started(const PetEntry& e)
 {
     PetSimulation sim;
     const auto out = sim.Start(e);
-    EXPECT_TRUE(sim.active()) << (out.warning ? *out.warning : std::string("no warning"));
+    EXPECT_TRUE(sim.active()) << (out.warning() ? *out.warning() : std::string("no warning"));
     return sim;
 }
 
@@ -66,9 +75,8 @@ TEST_P(PetStart, ShowsGrowthAndVerdict)
     const auto& c = GetParam();
     PetSimulation sim;
     const auto out = sim.Start(c.entry);
-    EXPECT_TRUE(out.changed);
-    EXPECT_FALSE(out.warning);
-    EXPECT_FALSE(out.focusLevel);
+    EXPECT_FALSE(out.message());
+    EXPECT_FALSE(out.focus());
     const auto v = sim.view();
     EXPECT_EQ(v.growthNew, c.growthNew);
     EXPECT_EQ(v.growthOld, c.growthOld);
@@ -134,8 +142,8 @@ TEST_P(PetStartRefused, ChangesNothingButTheStatus)
     c.spoil(e);
     PetSimulation sim;
     const auto out = sim.Start(e);
-    EXPECT_EQ(out.warning, c.warning);
-    EXPECT_TRUE(out.focusLevel);
+    EXPECT_EQ(out.warning(), c.warning);
+    EXPECT_EQ(out.focus(), "Combo1");
     EXPECT_FALSE(sim.active());
     const auto v = sim.view();
     EXPECT_EQ(v.status, c.status);
@@ -150,7 +158,7 @@ TEST_P(PetStartRefused, ChangesNothingButTheStatus)
     EXPECT_FALSE(v.activeEnabled);
     EXPECT_FALSE(v.inputsLocked);
     // Nothing else works until a start succeeds.
-    EXPECT_FALSE(sim.StepLevel(1).changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::StepLevel, 1));
 }
 
 constexpr const char* kEmpty = "各输入项均不能为空！";
@@ -179,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PetSimulation, EveryOperationWaitsForAStart)
 {
-    const std::vector<std::function<PetOutcome(PetSimulation&)>> ops{
+    const std::vector<std::function<Outcome(PetSimulation&)>> ops{
         [](PetSimulation& s) { return s.StepLevel(1); },     [](PetSimulation& s) { return s.StepLevel(-10); },
         [](PetSimulation& s) { return s.RaisePoint(0, 1); }, [](PetSimulation& s) { return s.LowerPoint(0, 1); },
         [](PetSimulation& s) { return s.RaiseShare(0, 1); }, [](PetSimulation& s) { return s.LowerShare(0, 5); },
@@ -197,8 +205,8 @@ TEST(PetSimulation, EveryOperationWaitsForAStart)
         const auto before = sim->view();
         for (std::size_t k = 0; k < ops.size(); ++k) {
             const auto out = ops[k](*sim);
-            EXPECT_FALSE(out.changed) << "operation " << k;
-            EXPECT_FALSE(out.warning) << "operation " << k;
+            EXPECT_FALSE(out.message()) << "operation " << k;
+            EXPECT_FALSE(out.focus()) << "operation " << k;
         }
         const auto after = sim->view();
         EXPECT_EQ(after.level, before.level);
@@ -234,8 +242,7 @@ TEST_P(PetLevelStep, GuardThenStep)
 {
     const auto& c = GetParam();
     PetSimulation sim = Started(Entry(c.level, "2000", {"200", "100", "100", "100", "100"}, c.potential));
-    const auto out = sim.StepLevel(c.delta);
-    EXPECT_EQ(out.changed, c.applies);
+    EXPECT_EQ(Changed(sim, &PetSimulation::StepLevel, c.delta), c.applies);
     const auto v = sim.view();
     EXPECT_EQ(v.level, c.levelAfter);
     EXPECT_EQ(v.available, c.availableAfter);
@@ -265,14 +272,14 @@ TEST(PetLevelStep, PlacedPointsComeBackBeforeTheStep)
         sim.RaisePoint(2, 1);
     }
     EXPECT_EQ(sim.view().points[2], "103");
-    EXPECT_TRUE(sim.StepLevel(1).changed);
+    EXPECT_TRUE(Changed(sim, &PetSimulation::StepLevel, 1));
     const auto v = sim.view();
     EXPECT_EQ(v.points, Words5("201", "101", "101", "101", "101"));
     EXPECT_EQ(v.available, "15");
     EXPECT_EQ(v.remaining, "15");
     EXPECT_EQ(v.shares, (std::array<std::string, 6>{"0", "0", "0", "0", "0", "5"}));
     // The level's points are confirmed: none can be taken back.
-    EXPECT_FALSE(sim.LowerPoint(2, 1).changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::LowerPoint, 2, 1));
 }
 
 // The guard comes first: a refused step leaves the placed points placed.
@@ -282,7 +289,7 @@ TEST(PetLevelStep, RefusedStepKeepsPlacedPoints)
     for (int k = 0; k < 3; ++k) {
         sim.RaisePoint(2, 1);
     }
-    EXPECT_FALSE(sim.StepLevel(1).changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::StepLevel, 1));
     EXPECT_EQ(sim.view().points[2], "203");
     EXPECT_EQ(sim.view().remaining, "7");
 }
@@ -318,16 +325,16 @@ TEST(PetPoints, UpNeedsRemainingDownNeedsAboveBaseline)
 {
     PetSimulation sim = Started(Level100("3"));
     const auto statsBefore = sim.view().stats;
-    EXPECT_FALSE(sim.LowerPoint(2, 1).changed);  // at the baseline
+    EXPECT_FALSE(Changed(sim, &PetSimulation::LowerPoint, 2, 1));  // at the baseline
     for (int k = 0; k < 3; ++k) {
-        EXPECT_TRUE(sim.RaisePoint(2, 1).changed);
+        EXPECT_TRUE(Changed(sim, &PetSimulation::RaisePoint, 2, 1));
     }
-    EXPECT_FALSE(sim.RaisePoint(2, 1).changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::RaisePoint, 2, 1));
     EXPECT_EQ(sim.view().points[2], "103");
     EXPECT_EQ(sim.view().remaining, "0");
     EXPECT_EQ(sim.view().available, "3");
     EXPECT_EQ(sim.view().stats, statsBefore);  // no recompute until 加点
-    EXPECT_TRUE(sim.LowerPoint(2, 1).changed);
+    EXPECT_TRUE(Changed(sim, &PetSimulation::LowerPoint, 2, 1));
     EXPECT_EQ(sim.view().points[2], "102");
     EXPECT_EQ(sim.view().remaining, "1");
 }
@@ -335,13 +342,13 @@ TEST(PetPoints, UpNeedsRemainingDownNeedsAboveBaseline)
 TEST(PetPoints, FiftyAtATime)
 {
     PetSimulation sim = Started(Level100("99"));
-    EXPECT_TRUE(sim.RaisePoint(0, 50).changed);
+    EXPECT_TRUE(Changed(sim, &PetSimulation::RaisePoint, 0, 50));
     EXPECT_EQ(sim.view().remaining, "49");
-    EXPECT_FALSE(sim.RaisePoint(0, 50).changed);  // 49 left
-    EXPECT_TRUE(sim.RaisePoint(1, 1).changed);
-    EXPECT_FALSE(sim.LowerPoint(1, 50).changed);  // only 1 above its baseline
-    EXPECT_TRUE(sim.LowerPoint(0, 50).changed);   // exactly 50 above
-    EXPECT_FALSE(sim.LowerPoint(0, 1).changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::RaisePoint, 0, 50));  // 49 left
+    EXPECT_TRUE(Changed(sim, &PetSimulation::RaisePoint, 1, 1));
+    EXPECT_FALSE(Changed(sim, &PetSimulation::LowerPoint, 1, 50));  // only 1 above its baseline
+    EXPECT_TRUE(Changed(sim, &PetSimulation::LowerPoint, 0, 50));   // exactly 50 above
+    EXPECT_FALSE(Changed(sim, &PetSimulation::LowerPoint, 0, 1));
     EXPECT_EQ(sim.view().points, Words5("200", "101", "100", "100", "100"));
     EXPECT_EQ(sim.view().remaining, "98");
 }
@@ -352,24 +359,24 @@ TEST(PetPoints, UndoPlacingPutsEverythingBack)
     sim.RaisePoint(0, 1);
     sim.RaisePoint(4, 1);
     sim.RaiseShare(1, 1);
-    EXPECT_TRUE(sim.UndoPlacing().changed);
+    EXPECT_TRUE(Changed(sim, &PetSimulation::UndoPlacing));
     const auto v = sim.view();
     EXPECT_EQ(v.points, Words5("200", "100", "100", "100", "100"));
     EXPECT_EQ(v.remaining, "20");
     EXPECT_EQ(v.shares, (std::array<std::string, 6>{"0", "0", "0", "0", "0", "5"}));
-    EXPECT_FALSE(sim.LowerPoint(0, 1).changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::LowerPoint, 0, 1));
 }
 
 TEST(PetPoints, TakeAllRemainingResetsSharesEvenWithNothingLeft)
 {
     PetSimulation sim = Started(Level100("7"));
     sim.RaiseShare(0, 5);
-    EXPECT_TRUE(sim.TakeAllRemaining(1).changed);
+    EXPECT_TRUE(Changed(sim, &PetSimulation::TakeAllRemaining, 1));
     EXPECT_EQ(sim.view().points[1], "107");
     EXPECT_EQ(sim.view().remaining, "0");
     EXPECT_EQ(sim.view().shares, (std::array<std::string, 6>{"0", "0", "0", "0", "0", "5"}));
     sim.RaiseShare(0, 5);
-    EXPECT_TRUE(sim.TakeAllRemaining(2).changed);
+    EXPECT_TRUE(Changed(sim, &PetSimulation::TakeAllRemaining, 2));
     EXPECT_EQ(sim.view().points[2], "100");
     EXPECT_EQ(sim.view().shares[0], "0");
 }
@@ -378,13 +385,13 @@ TEST(PetPoints, ConfirmMakesABaselineAndRecomputes)
 {
     PetSimulation sim = Started(Level100("10"));
     sim.TakeAllRemaining(0);
-    EXPECT_TRUE(sim.Confirm().changed);
+    EXPECT_TRUE(Changed(sim, &PetSimulation::Confirm));
     const auto v = sim.view();
     EXPECT_EQ(v.available, "0");
     EXPECT_EQ(v.remaining, "0");
     // 体质 210: 气血 120 + 1.2×210×6 = 1632, 灵力 30 + 20 + 40 + 70 + 63 + 72 = 295.
     EXPECT_EQ(v.stats, (std::array<std::string, 6>{"1632", "660", "536", "432", "120", "295"}));
-    EXPECT_FALSE(sim.LowerPoint(0, 1).changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::LowerPoint, 0, 1));
 }
 
 // 气血 shows the typed HP until something recomputes it; 重设 brings the typed value back.
@@ -411,26 +418,26 @@ TEST(PetShares, TenthsAddUpExactly)
     EXPECT_EQ(sim.view().shares[0], "1.0");
     EXPECT_EQ(sim.view().shares[5], "4.0");
     for (int k = 0; k < 40; ++k) {
-        EXPECT_TRUE(sim.RaiseShare(1 + k % 4, 1).changed) << k;
+        EXPECT_TRUE(Changed(sim, &PetSimulation::RaiseShare, 1 + k % 4, 1)) << k;
     }
     EXPECT_EQ(sim.view().shares, (std::array<std::string, 6>{"1.0", "1.0", "1.0", "1.0", "1.0", "0.0"}));
     // Fifty tenths are the whole five points: not one more.
-    EXPECT_FALSE(sim.RaiseShare(0, 1).changed);
-    EXPECT_FALSE(sim.RaiseShare(0, 5).changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::RaiseShare, 0, 1));
+    EXPECT_FALSE(Changed(sim, &PetSimulation::RaiseShare, 0, 5));
 }
 
 TEST(PetShares, Guards)
 {
     PetSimulation sim = Started(Level100());
-    EXPECT_FALSE(sim.LowerShare(0, 1).changed);  // nothing assigned yet
-    EXPECT_TRUE(sim.RaiseShare(0, 5).changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::LowerShare, 0, 1));  // nothing assigned yet
+    EXPECT_TRUE(Changed(sim, &PetSimulation::RaiseShare, 0, 5));
     EXPECT_EQ(sim.view().shares[0], "0.5");
     EXPECT_EQ(sim.view().shares[5], "4.5");
-    EXPECT_FALSE(sim.LowerShare(1, 1).changed);  // this one is at 0
-    EXPECT_TRUE(sim.LowerShare(0, 1).changed);
-    EXPECT_FALSE(sim.LowerShare(0, 5).changed);  // 0.4 left
-    EXPECT_TRUE(sim.RaiseShare(0, 1).changed);
-    EXPECT_TRUE(sim.LowerShare(0, 5).changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::LowerShare, 1, 1));  // this one is at 0
+    EXPECT_TRUE(Changed(sim, &PetSimulation::LowerShare, 0, 1));
+    EXPECT_FALSE(Changed(sim, &PetSimulation::LowerShare, 0, 5));  // 0.4 left
+    EXPECT_TRUE(Changed(sim, &PetSimulation::RaiseShare, 0, 1));
+    EXPECT_TRUE(Changed(sim, &PetSimulation::LowerShare, 0, 5));
     EXPECT_EQ(sim.view().shares[0], "0.0");
     EXPECT_EQ(sim.view().shares[5], "5.0");
     for (int k = 0; k < 9; ++k) {
@@ -440,8 +447,8 @@ TEST(PetShares, Guards)
         sim.RaiseShare(3, 1);
     }
     EXPECT_EQ(sim.view().shares[5], "0.1");
-    EXPECT_FALSE(sim.RaiseShare(0, 5).changed);  // 0.5 needs 0.5 unassigned
-    EXPECT_TRUE(sim.RaiseShare(0, 1).changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::RaiseShare, 0, 5));  // 0.5 needs 0.5 unassigned
+    EXPECT_TRUE(Changed(sim, &PetSimulation::RaiseShare, 0, 1));
 }
 
 TEST(PetShares, TakeAllUnassigned)
@@ -450,23 +457,23 @@ TEST(PetShares, TakeAllUnassigned)
     for (int k = 0; k < 5; ++k) {
         sim.RaiseShare(0, 5);
     }
-    EXPECT_TRUE(sim.TakeAllShare(1).changed);
+    EXPECT_TRUE(Changed(sim, &PetSimulation::TakeAllShare, 1));
     EXPECT_EQ(sim.view().shares, (std::array<std::string, 6>{"2.5", "2.5", "0", "0", "0", "0"}));
-    EXPECT_FALSE(sim.TakeAllShare(2).changed);  // nothing unassigned
-    EXPECT_TRUE(sim.LowerShare(1, 1).changed);
-    EXPECT_TRUE(sim.TakeAllShare(0).changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::TakeAllShare, 2));  // nothing unassigned
+    EXPECT_TRUE(Changed(sim, &PetSimulation::LowerShare, 1, 1));
+    EXPECT_TRUE(Changed(sim, &PetSimulation::TakeAllShare, 0));
     EXPECT_EQ(sim.view().shares, (std::array<std::string, 6>{"2.6", "2.4", "0", "0", "0", "0"}));
     sim.LowerShare(0, 5);
     sim.LowerShare(1, 5);
-    EXPECT_TRUE(sim.TakeAllShare(0).changed);
+    EXPECT_TRUE(Changed(sim, &PetSimulation::TakeAllShare, 0));
     EXPECT_EQ(sim.view().shares[0], "3.1");
     EXPECT_EQ(sim.view().shares[5], "0");
     sim.LowerShare(0, 5);
     sim.RaiseShare(1, 1);
-    EXPECT_TRUE(sim.TakeAllShare(0).changed);
+    EXPECT_TRUE(Changed(sim, &PetSimulation::TakeAllShare, 0));
     EXPECT_EQ(sim.view().shares[0], "3");  // a whole sum has no decimals
     EXPECT_EQ(sim.view().shares[1], "2.0");
-    EXPECT_TRUE(sim.TakeAllShare(5).changed);
+    EXPECT_TRUE(Changed(sim, &PetSimulation::TakeAllShare, 5));
     EXPECT_EQ(sim.view().shares, (std::array<std::string, 6>{"0", "0", "0", "0", "0", "5"}));
 }
 
@@ -530,7 +537,7 @@ TEST_P(PetApplyShares, SplitsThePotential)
         }
     }
     const auto before = sim.view();
-    EXPECT_TRUE(sim.ApplyShares().changed);
+    sim.ApplyShares();
     const auto v = sim.view();
     EXPECT_EQ(v.points, Words5(c.points[0], c.points[1], c.points[2], c.points[3], c.points[4]));
     EXPECT_EQ(v.remaining, c.remaining);
@@ -564,13 +571,13 @@ TEST(PetRefund, EveryPlacedPointComesBackTheLevelsStay)
     sim.TakeAllRemaining(0);
     sim.Confirm();
     EXPECT_EQ(sim.view().points[0], "70");
-    EXPECT_TRUE(sim.Refund().changed);
+    EXPECT_TRUE(Changed(sim, &PetSimulation::Refund));
     const auto v = sim.view();
     EXPECT_EQ(v.level, "25");
     EXPECT_EQ(v.points, Words5("35", "45", "55", "65", "75"));
     EXPECT_EQ(v.available, "35");
     EXPECT_EQ(v.remaining, "35");
-    EXPECT_FALSE(sim.LowerPoint(0, 1).changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::LowerPoint, 0, 1));
 }
 
 TEST(PetReset, RestoresTheStartAndForgetsTheSave)
@@ -582,9 +589,8 @@ TEST(PetReset, RestoresTheStartAndForgetsTheSave)
     sim.Confirm();
     sim.RaiseShare(0, 5);
     const auto out = sim.Reset();
-    EXPECT_TRUE(out.changed);
-    EXPECT_TRUE(out.focusLevel);
-    EXPECT_FALSE(out.warning);
+    EXPECT_EQ(out.focus(), "Combo1");
+    EXPECT_FALSE(out.message());
     EXPECT_FALSE(sim.active());
     const auto v = sim.view();
     EXPECT_EQ(v.level, "100");
@@ -601,23 +607,24 @@ TEST(PetReset, RestoresTheStartAndForgetsTheSave)
     EXPECT_FALSE(v.activeEnabled);
     EXPECT_FALSE(v.loadEnabled);
     // A new start has no save to load.
-    EXPECT_TRUE(sim.Start(Level100("20")).changed);
+    sim.Start(Level100("20"));
+    EXPECT_TRUE(sim.active());
     EXPECT_FALSE(sim.view().loadEnabled);
-    EXPECT_FALSE(sim.Load().changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::Load));
 }
 
 TEST(PetSaveLoad, LoadBringsBackExactlyWhatWasSaved)
 {
     PetSimulation sim = Started(Level100("20"));
     EXPECT_FALSE(sim.view().loadEnabled);
-    EXPECT_FALSE(sim.Load().changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::Load));
     for (int k = 0; k < 3; ++k) {
         sim.RaisePoint(0, 1);  // placed, not confirmed
     }
     sim.RaiseShare(2, 5);
     sim.RaiseShare(4, 1);
     const auto out = sim.Save();
-    EXPECT_EQ(out.warning, "保存完毕！");
+    EXPECT_EQ(out.warning(), "保存完毕！");
     const auto saved = sim.view();
     EXPECT_EQ(saved.status, "保存完毕");
     EXPECT_TRUE(saved.loadEnabled);
@@ -625,7 +632,7 @@ TEST(PetSaveLoad, LoadBringsBackExactlyWhatWasSaved)
     sim.StepLevel(10);
     sim.TakeAllRemaining(1);
     sim.Confirm();
-    EXPECT_EQ(sim.Load().warning, "读取完毕！");
+    EXPECT_EQ(sim.Load().warning(), "读取完毕！");
     const auto v = sim.view();
     EXPECT_EQ(v.status, "读取完毕");
     EXPECT_EQ(v.level, "100");
@@ -635,7 +642,7 @@ TEST(PetSaveLoad, LoadBringsBackExactlyWhatWasSaved)
     EXPECT_EQ(v.remaining, "17");
     EXPECT_EQ(v.shares, (std::array<std::string, 6>{"0.0", "0.0", "0.5", "0.0", "0.1", "4.4"}));
     // Points saved unconfirmed are the new baseline.
-    EXPECT_FALSE(sim.LowerPoint(0, 1).changed);
+    EXPECT_FALSE(Changed(sim, &PetSimulation::LowerPoint, 0, 1));
     // The start snapshot outlives a load: a refund goes back to the pet as started.
     sim.Refund();
     EXPECT_EQ(sim.view().points, Words5("200", "100", "100", "100", "100"));
@@ -736,6 +743,70 @@ TEST(PetNames, KnownEntries)
     EXPECT_EQ(names[115], "变异大力金刚");
     EXPECT_EQ((std::array<std::string, 5>{names[116], names[117], names[118], names[119], names[120]}),
               (std::array<std::string, 5>{"泡泡", "超级泡泡", "超级熊猫", "超级金猴", "超级大象"}));
+}
+
+// --- The window's buttons -------------------------------------------------------------------
+
+// The index of a "+"/"-" button picks the attribute and the direction, the mouse button the step;
+// "%" acts on a left click only.
+TEST(PetButtons, IndexAndMouseButtonPickTheOperation)
+{
+    PetSimulation sim = Started(Level100("100"));
+    struct Press {
+        std::function<Outcome(PetSimulation&)> press;
+        std::array<std::string, 5> points;
+        const char* remaining;
+        const char* share1;
+    };
+    const std::vector<Press> presses{
+        {[](PetSimulation& s) { return s.PressPoint(2, PetPress::Left); }, Words5("200", "100", "101", "100", "100"),
+         "99", "0"},
+        {[](PetSimulation& s) { return s.PressPoint(7, PetPress::Left); }, Words5("200", "100", "100", "100", "100"),
+         "100", "0"},
+        {[](PetSimulation& s) { return s.PressPoint(0, PetPress::Right); }, Words5("250", "100", "100", "100", "100"),
+         "50", "0"},
+        {[](PetSimulation& s) { return s.PressPoint(5, PetPress::Right); }, Words5("200", "100", "100", "100", "100"),
+         "100", "0"},
+        {[](PetSimulation& s) { return s.PressShare(1, PetPress::Left); }, Words5("200", "100", "100", "100", "100"),
+         "100", "0.1"},
+        {[](PetSimulation& s) { return s.PressShare(1, PetPress::Right); }, Words5("200", "100", "100", "100", "100"),
+         "100", "0.6"},
+        {[](PetSimulation& s) { return s.PressShare(6, PetPress::Left); }, Words5("200", "100", "100", "100", "100"),
+         "100", "0.5"},
+        {[](PetSimulation& s) { return s.PressShare(10, PetPress::Right); }, Words5("200", "100", "100", "100", "100"),
+         "100", "0.5"},
+        {[](PetSimulation& s) { return s.PressShare(10, PetPress::Left); }, Words5("200", "110", "100", "100", "100"),
+         "90", "0.5"},
+    };
+    for (std::size_t k = 0; k < presses.size(); ++k) {
+        presses[k].press(sim);
+        const auto v = sim.view();
+        EXPECT_EQ(v.points, presses[k].points) << "press " << k;
+        EXPECT_EQ(v.remaining, presses[k].remaining) << "press " << k;
+        EXPECT_EQ(v.shares[1], presses[k].share1) << "press " << k;
+    }
+
+    // Command7(1) raises the level, Command7(0) lowers it; the right button steps ten.
+    sim.PressLevel(1, PetPress::Left);
+    EXPECT_EQ(sim.view().level, "101");
+    sim.PressLevel(0, PetPress::Right);
+    EXPECT_EQ(sim.view().level, "91");
+    EXPECT_EQ(sim.view().available, "55");
+    EXPECT_TRUE(sim.CanPressLevel(0, PetPress::Right));
+    sim.PressLevel(0, PetPress::Right);
+    EXPECT_FALSE(sim.CanPressLevel(0, PetPress::Right));  // 5 points left cannot pay ten levels
+    EXPECT_TRUE(sim.CanPressLevel(0, PetPress::Left));
+    EXPECT_FALSE(PetSimulation().CanPressLevel(1, PetPress::Left));
+}
+
+TEST(PetButtons, ToolTipsSayTheSteps)
+{
+    EXPECT_EQ(LevelButtonToolTip(true), "按住左键连续+1级,右键一次+10级");
+    EXPECT_EQ(LevelButtonToolTip(false), "按住左键连续-1级,右键一次-10级");
+    EXPECT_EQ(PointButtonToolTip(true), "按住左键连续+1点,右键一次+50点");
+    EXPECT_EQ(PointButtonToolTip(false), "按住左键连续-1点,右键一次-50点");
+    EXPECT_EQ(ShareButtonToolTip(true), "左键+0.1,右键+0.5");
+    EXPECT_EQ(ShareButtonToolTip(false), "左键-0.1,右键-0.5");
 }
 
 }  // namespace

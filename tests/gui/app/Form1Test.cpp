@@ -1,10 +1,15 @@
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "GuiTest.h"
 #include "gui/app/Form1.h"
+#include "gui/app/Translations.h"
 #include "gui/app/TrayIcon.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/PageFrame.h"
@@ -153,6 +158,11 @@ private slots:
             QWidget* modal = QApplication::activeModalWidget();
             QVERIFY(modal != nullptr);
             QCOMPARE(modal->objectName(), QStringLiteral("Form10"));
+            // Every file and folder the program writes is named, the backups' folder too.
+            const QString files = Find<QLabel>(modal, QStringLiteral("Label1"))->text();
+            for (const char* name : {"test.dat", "setting.ini", "backup"}) {
+                QVERIFY2(files.contains(QLatin1String(name)), name);
+            }
             seen = true;
             Click(Find<QAbstractButton>(modal, QStringLiteral("Button1")));
         });
@@ -215,6 +225,31 @@ private slots:
         secondary.hide();
         form_->activateFromOutside(QByteArray());
         QVERIFY(form_->isVisible());
+    }
+
+    // Qt's own texts are Chinese as well: a text field's context menu and the file dialog.
+    void qtsOwnTextsAreChinese()
+    {
+        QVERIFY(zicalc::InstallQtChineseTranslations(*qApp));
+        const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+        std::unique_ptr<QMenu> menu(
+            Find<QLineEdit>(form_.get(), QStringLiteral("Text1(0)"))->createStandardContextMenu());
+        QStringList items;
+        for (const QAction* a : menu->actions()) {
+            if (!a->isSeparator()) {
+                items << a->text().section(u'\t', 0, 0);  // without its shortcut, "Ctrl+Z"
+            }
+        }
+        QVERIFY2(items.join(u' ').contains(QStringLiteral("粘贴")), qPrintable(items.join(u' ')));
+        QVERIFY2(!items.join(u' ').contains(latinWord), qPrintable(items.join(u' ')));
+
+        QFileDialog dialog(form_.get());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QStringList buttons;
+        for (const QAbstractButton* b : Find<QDialogButtonBox>(&dialog, QStringLiteral("buttonBox"))->buttons()) {
+            buttons << b->text();
+        }
+        QVERIFY2(!buttons.join(u' ').contains(latinWord), qPrintable(buttons.join(u' ')));
     }
 
     void closingEmitsClosed()

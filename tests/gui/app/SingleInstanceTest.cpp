@@ -1,12 +1,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <vector>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "GuiTest.h"
 
@@ -134,6 +141,126 @@ private slots:
         QVERIFY(p.readAllStandardError().contains("not checking for another instance"));
     }
 
+    // Without XDG_RUNTIME_DIR the lock and socket go to zicalc-<uid> in the temporary
+    // directory, made so that only we may enter it.
+    void fallbackDirectoryIsMadePrivate()
+    {
+        const Places places;
+        QProcess* primary = startDefault(places);
+        const QString fallback = places.fallback();
+        QVERIFY(QFile::exists(fallback + QStringLiteral("/zicalc.lock")));
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(fallback).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, 0700U);
+        QProcess second;
+        second.setProcessEnvironment(places.env());
+        second.start(QStringLiteral(PROBE_PATH), {QStringLiteral("--default")});
+        QVERIFY(second.waitForFinished(3000));
+        QCOMPARE(second.readAllStandardOutput(), QByteArray("secondary acknowledged\n"));
+        QVERIFY(waitForLine(primary, "activated"));
+    }
+
+    // A fallback directory that others may enter, or that is a link, or another user's, is
+    // passed over: what listens there hears nothing, and a folder of our own in the cache
+    // directory takes its place, so a second start still finds the first.
+    void fallbackDirectoryNotOursAloneIsNeverTrusted_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("open to everyone") << QStringLiteral("mode");
+        QTest::newRow("a symbolic link") << QStringLiteral("link");
+        QTest::newRow("another user's") << QStringLiteral("owner");
+    }
+    void fallbackDirectoryNotOursAloneIsNeverTrusted()
+    {
+        QFETCH(QString, how);
+        if (how == QLatin1String("owner") && ::geteuid() != 0) {
+            QSKIP("needs root to give a directory to another user");
+        }
+        const Places places;
+        // What another user prepared: a live lock and a socket that listens.
+        QStringList planted{places.fallback()};
+        if (const passwd* pw = ::getpwuid(::geteuid())) {
+            planted << places.tmp.filePath(QStringLiteral("runtime-%1").arg(QString::fromLocal8Bit(pw->pw_name)));
+        }
+        std::vector<std::unique_ptr<QLocalServer>> servers;
+        std::vector<std::unique_ptr<QLockFile>> locks;
+        const QString target = places.tmp.filePath(QStringLiteral("elsewhere"));
+        for (const QString& dir : planted) {
+            const QString real = how == QLatin1String("link") ? target : dir;
+            QVERIFY(QDir().mkpath(real));
+            locks.push_back(std::make_unique<QLockFile>(real + QStringLiteral("/zicalc.lock")));
+            QVERIFY(locks.back()->tryLock(0));
+            servers.push_back(std::make_unique<QLocalServer>());
+            servers.back()->setSocketOptions(QLocalServer::WorldAccessOption);
+            QVERIFY(servers.back()->listen(real + QStringLiteral("/zicalc.socket")));
+            if (how == QLatin1String("link")) {
+                QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+                QVERIFY(QFile::link(real, dir));
+                break;
+            }
+            QCOMPARE(::chmod(QFile::encodeName(dir).constData(), how == QLatin1String("mode") ? 0777 : 0700), 0);
+            if (how == QLatin1String("owner")) {
+                for (const QString& name :
+                     {QString(), QStringLiteral("/zicalc.lock"), QStringLiteral("/zicalc.socket")}) {
+                    QCOMPARE(::lchown(QFile::encodeName(dir + name).constData(), 65534, 65534), 0);
+                }
+            }
+        }
+        QProcess* primary = startDefault(places);
+        QVERIFY(primary->readAllStandardError().contains("not keeping the single-instance lock in"));
+        QVERIFY(QFile::exists(
+            places.cache.filePath(QStringLiteral("zicalc-instance-%1/zicalc.lock").arg(QSysInfo::machineHostName()))));
+        QProcess second;
+        second.setProcessEnvironment(places.env());
+        second.start(QStringLiteral(PROBE_PATH), {QStringLiteral("--default")});
+        QVERIFY(second.waitForFinished(3000));
+        QCOMPARE(second.readAllStandardOutput(), QByteArray("secondary acknowledged\n"));
+        QVERIFY(waitForLine(primary, "activated"));
+        QCoreApplication::processEvents();
+        for (auto& server : servers) {
+            QVERIFY(!server->hasPendingConnections());
+        }
+    }
+
+    // A runtime directory whose socket path would not fit a socket address is passed over too.
+    void runtimeDirectoryTooLongForASocketIsPassedOver()
+    {
+        const Places places;
+        const QString runtime = places.tmp.filePath(QString(120, QLatin1Char('r')));
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment env = places.env();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(PROBE_PATH), {QStringLiteral("--default")});
+        QVERIFY(waitForLine(&p, "primary"));
+        QVERIFY(p.readAllStandardError().contains("too long for a socket address"));
+        QVERIFY(QFile::exists(
+            places.cache.filePath(QStringLiteral("zicalc-instance-%1/zicalc.lock").arg(QSysInfo::machineHostName()))));
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(3000));
+    }
+
+    // With no private directory anywhere the program starts, says why, and leaves nothing behind.
+    void noPrivateDirectoryStartsWithoutTheCheck()
+    {
+        const Places places;
+        QVERIFY(QDir().mkpath(places.fallback()));
+        QCOMPARE(::chmod(QFile::encodeName(places.fallback()).constData(), 0777), 0);
+        QProcessEnvironment env = places.env();
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), QStringLiteral("/proc/self/no-such-dir"));
+        env.insert(QStringLiteral("HOME"), QStringLiteral("/proc/self/no-such-dir"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(PROBE_PATH), {QStringLiteral("--default")});
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(3000));
+        QVERIFY(p.readAllStandardOutput().startsWith("primary"));
+        QVERIFY(p.readAllStandardError().contains("not checking for another instance"));
+        QVERIFY(QDir(places.fallback()).isEmpty());
+    }
+
     void racingStartsLeaveExactlyOnePrimary()
     {
         for (int round = 0; round < 5; ++round) {
@@ -173,6 +300,36 @@ private slots:
     }
 
 private:
+    // A temporary and a cache directory of their own for the probes, and no runtime directory.
+    struct Places {
+        QTemporaryDir tmpRoot;
+        QTemporaryDir cacheRoot;
+        QDir tmp{tmpRoot.path()};
+        QDir cache{cacheRoot.path()};
+        QString fallback() const { return tmp.filePath(QStringLiteral("zicalc-%1").arg(::getuid())); }
+        QProcessEnvironment env() const
+        {
+            QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+            e.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            e.insert(QStringLiteral("TMPDIR"), tmp.path());
+            e.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+            return e;
+        }
+    };
+
+    QProcess* startDefault(const Places& places)
+    {
+        running_.push_back(std::make_unique<QProcess>());
+        QProcess* p = running_.back().get();
+        p->setProcessEnvironment(places.env());
+        p->start(QStringLiteral(PROBE_PATH), {QStringLiteral("--default")});
+        if (!waitForLine(p, "primary")) {
+            qWarning() << "not primary:" << p->readAll() << p->readAllStandardError();
+            QTest::qFail("the start did not become primary", __FILE__, __LINE__);
+        }
+        return p;
+    }
+
     QProcessEnvironment envWithToken(const QByteArray& token)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -1,5 +1,6 @@
 // A stand-in for a zicalc start, for the single-instance tests: takes part in the same protocol
-// in the directory given and says on stdout which part it got.
+// in the directory given ("--default": the one the program would choose) and says on stdout
+// which part it got.
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cstdio>
@@ -12,7 +13,9 @@ int main(int argc, char* argv[])
     if (argc < 2) {
         return 2;
     }
-    zicalc::SingleInstance instance(QString::fromLocal8Bit(argv[1]));
+    const QString directory = QString::fromLocal8Bit(argv[1]);
+    zicalc::SingleInstance instance(directory == QLatin1String("--default") ? zicalc::SingleInstance::defaultDirectory()
+                                                                            : directory);
     if (!instance.becomePrimary()) {
         const bool acked = instance.activatePrimary(qgetenv("XDG_ACTIVATION_TOKEN"));
         std::printf(acked ? "secondary acknowledged\n" : "secondary unanswered\n");

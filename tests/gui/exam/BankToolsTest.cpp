@@ -6,9 +6,13 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QtTest>
+#include <ctime>
 
 #include "GuiTest.h"
 #include "core/app/Clock.h"
@@ -57,6 +61,38 @@ void Type(QLineEdit* field, const QString& text)
     for (const QChar c : text) {
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// Lines "k,古代常识,问题k？,<answer>k,甲,乙,丙" for k = 1 … n.
+std::string Numbered(int n, const std::string& answer)
+{
+    std::string text;
+    for (int k = 1; k <= n; ++k) {
+        const std::string s = std::to_string(k);
+        text += s + ",古代常识,问题" + s + "？," + answer + s + ",甲,乙,丙\r\n";
+    }
+    return text;
+}
+
+// The processor time this thread has used, in milliseconds.
+qint64 ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<qint64>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Ticks or clears a conflict's "用对方的" with a click on its box.
+void ClickTick(QTableView* grid, int row)
+{
+    grid->scrollTo(grid->model()->index(row, 0));
+    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.rect = cell;
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
 }
 
 // Answers the confirmation box with its real "确定" while `action` runs.
@@ -173,18 +209,24 @@ private slots:
         QVERIFY(frame2->isVisible());
         QCOMPARE(Find<QLabel>(form.get(), QStringLiteral("Label1"))->text(),
                  QStringLiteral("新题：2道    已有：2道    冲突：1道"));
-        auto* grid = Find<QTableWidget>(form.get(), QStringLiteral("Grid1"));
-        QCOMPARE(grid->rowCount(), 1);
-        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("悟空的师父是谁？"));
-        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("唐僧"));
-        QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("菩提祖师"));
+        auto* grid = Find<QTableView>(form.get(), QStringLiteral("Grid1"));
+        QAbstractItemModel* rows = grid->model();
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(rows->headerData(0, Qt::Horizontal).toString(), QStringLiteral("用对方的"));
+        QCOMPARE(rows->index(0, 1).data().toString(), QStringLiteral("悟空的师父是谁？"));
+        QCOMPARE(rows->index(0, 2).data().toString(), QStringLiteral("唐僧"));
+        QCOMPARE(rows->index(0, 3).data().toString(), QStringLiteral("菩提祖师"));
+        QCOMPARE(rows->index(0, 0).data(Qt::CheckStateRole).toInt(), static_cast<int>(Qt::Unchecked));
         QCOMPARE(ReadFile(QStringLiteral("test.dat")), Gbk(kBank));  // nothing written yet
 
-        Click(Find<QCheckBox>(form.get(), QStringLiteral("Check1(0)")));
-        const QStringList told = AnswerWarnings([&] {
-            const ConfirmationAnswerer yes(true);
-            Click(form.get(), QStringLiteral("Button1(3)"));
-        });
+        ClickTick(grid, 0);
+        QCOMPARE(rows->index(0, 0).data(Qt::CheckStateRole).toInt(), static_cast<int>(Qt::Checked));
+        QStringList asked;
+        QStringList told;
+        AnswerConfirmations([&] { told = AnswerWarnings([&] { Click(form.get(), QStringLiteral("Button1(3)")); }); },
+                            &asked);
+        QCOMPARE(asked,
+                 QStringList{QStringLiteral("合并吗？将新增2道题，1道冲突的题改用对方的答案；现在的题库会先备份。")});
         QCOMPARE(told, QStringList{QStringLiteral("合并完毕！新增2道题，1道冲突的题改用了对方的答案。")});
         QCOMPARE(ReadFile(QStringLiteral("test.dat")),
                  Gbk("1,古代常识,一年有几个季节？,四个,三个,五个,六个\r\n"
@@ -194,6 +236,93 @@ private slots:
                      "5,诗词对联,床前明月光的下一句？,疑是地上霜,低头思故乡,举头望明月,夜来风雨声\r\n"));
         QCOMPARE(Find<QListWidget>(form.get(), QStringLiteral("List1"))->count(), 1);
         QVERIFY(!frame2->isVisible());
+    }
+
+    // A merge that would add and change nothing cannot be confirmed; "全部用对方的" ticks every
+    // conflict, and clearing the ticks turns the merge off again.
+    void mergeIsOffUntilItWouldChangeSomething()
+    {
+        zicalc::FakeClock clock;
+        BankBackups backups("test.dat", clock);
+        WriteFile(QStringLiteral("theirs.dat"), Gbk("1,古代常识,一年有几个季节？,三个,四个,五个,六个\r\n"
+                                                    "2,其它题目,西游记的作者是谁？,吴承恩,甲,乙,丙\r\n"
+                                                    "3,游戏知识,悟空的师父是谁？,菩提祖师,八戒,沙僧,唐僧\r\n"));
+        auto form = Show<Form23>(std::filesystem::path("test.dat"), backups);
+        form->setFileChooser([](QWidget*) { return QStringLiteral("theirs.dat"); });
+        Click(form.get(), QStringLiteral("Button1(1)"));
+        auto* grid = Find<QTableView>(form.get(), QStringLiteral("Grid1"));
+        auto* confirm = Find<QAbstractButton>(form.get(), QStringLiteral("Button1(3)"));
+        auto* all = Find<QCheckBox>(form.get(), QStringLiteral("Check2"));
+        QCOMPARE(all->text(), QStringLiteral("全部用对方的"));
+        QVERIFY(!confirm->isEnabled());
+        QVERIFY(!confirm->toolTip().isEmpty());
+
+        auto ticks = [grid] {
+            QList<int> states;
+            for (int r = 0; r < grid->model()->rowCount(); ++r) {
+                states << grid->model()->index(r, 0).data(Qt::CheckStateRole).toInt();
+            }
+            return states;
+        };
+        ClickTick(grid, 1);
+        QVERIFY(confirm->isEnabled());
+        QCOMPARE(all->checkState(), Qt::PartiallyChecked);
+        Click(all);
+        QCOMPARE(ticks(), (QList<int>{Qt::Checked, Qt::Checked}));
+        QCOMPARE(all->checkState(), Qt::Checked);
+        Click(all);
+        QCOMPARE(ticks(), (QList<int>{Qt::Unchecked, Qt::Unchecked}));
+        QVERIFY(!confirm->isEnabled());
+        Click(confirm);  // nothing asked, nothing written
+        QCOMPARE(ReadFile(QStringLiteral("test.dat")), Gbk(kBank));
+        QVERIFY(!QDir(QStringLiteral("backup")).exists());
+    }
+
+    // The preview sits beside the backups, and the tick column is clear of the scroll bar.
+    void previewHasRoomAndItsTicksStayInView()
+    {
+        zicalc::FakeClock clock;
+        BankBackups backups("test.dat", clock);
+        WriteFile(QStringLiteral("test.dat"), Gbk(Numbered(60, "答")));
+        WriteFile(QStringLiteral("theirs.dat"), Gbk(Numbered(60, "另")));
+        auto form = Show<Form23>(std::filesystem::path("test.dat"), backups);
+        form->setFileChooser([](QWidget*) { return QStringLiteral("theirs.dat"); });
+        Click(form.get(), QStringLiteral("Button1(1)"));
+        auto* grid = Find<QTableView>(form.get(), QStringLiteral("Grid1"));
+        QCOMPARE(grid->model()->rowCount(), 60);
+        QTRY_VERIFY(grid->verticalScrollBar()->isVisible());
+        const QRect tick(grid->viewport()->mapTo(grid, QPoint(grid->columnViewportPosition(0), 0)),
+                         QSize(grid->columnWidth(0), 1));
+        QVERIFY(tick.left() >= 0);
+        QVERIFY(tick.right() < grid->verticalScrollBar()->mapTo(grid, QPoint(0, 0)).x());
+        const QRect backupsBox = Find<QWidget>(form.get(), QStringLiteral("Frame1"))->geometry();
+        const QRect previewBox = Find<QWidget>(form.get(), QStringLiteral("Frame2"))->geometry();
+        QVERIFY(previewBox.top() < backupsBox.bottom());  // beside the backups, not under them
+        QVERIFY(grid->viewport()->height() >= grid->rowHeight(0) * 8);
+    }
+
+    // A merge file of 100,000 conflicting questions previews in under a second (of processor
+    // time: the machine may be busy with other work meanwhile).
+    void hundredThousandConflictsPreviewQuickly()
+    {
+        zicalc::FakeClock clock;
+        BankBackups backups("test.dat", clock);
+        WriteFile(QStringLiteral("test.dat"), Gbk(Numbered(100000, "答")));
+        WriteFile(QStringLiteral("theirs.dat"), Gbk(Numbered(100000, "另")));
+        auto form = Show<Form23>(std::filesystem::path("test.dat"), backups);
+        form->setFileChooser([](QWidget*) { return QStringLiteral("theirs.dat"); });
+        auto* grid = Find<QTableView>(form.get(), QStringLiteral("Grid1"));
+        const qint64 before = ThreadCpuMs();
+        Click(form.get(), QStringLiteral("Button1(1)"));
+        QCoreApplication::processEvents();
+        grid->repaint();
+        const qint64 elapsed = ThreadCpuMs() - before;
+        qInfo("100,000 conflicts previewed in %lld ms of processor time", static_cast<long long>(elapsed));
+        QCOMPARE(grid->model()->rowCount(), 100000);
+        QCOMPARE(grid->model()->index(99999, 3).data().toString(), QStringLiteral("另100000"));
+        QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        Click(Find<QCheckBox>(form.get(), QStringLiteral("Check2")));
+        QCOMPARE(grid->model()->index(99999, 0).data(Qt::CheckStateRole).toInt(), static_cast<int>(Qt::Checked));
     }
 
     void mergeRefusesAMalformedFile()

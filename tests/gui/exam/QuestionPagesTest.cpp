@@ -147,19 +147,27 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("text");
-        QTest::newRow("add, paste, comma") << u"Text18(2)"_qs << u"paste"_qs << u"甲,乙"_qs;
-        QTest::newRow("add, paste, double quote") << u"Text18(0)"_qs << u"paste"_qs << u"他说\"好"_qs;
-        QTest::newRow("add, drop") << u"Text18(4)"_qs << u"drop"_qs << u"x,y"_qs;
-        QTest::newRow("add, context menu") << u"Text18(1)"_qs << u"menu"_qs << u"x,y"_qs;
-        QTest::newRow("add, middle button") << u"Text18(3)"_qs << u"middle"_qs << u"x,y"_qs;
-        QTest::newRow("modify, paste") << u"Text26(1)"_qs << u"paste"_qs << u"a,b"_qs;
-        QTest::newRow("modify, drop, double quote") << u"Text26(3)"_qs << u"drop"_qs << u"\"q"_qs;
+        QTest::addColumn<QString>("message");
+        const QString comma = u"不能带有逗号或分号！"_qs;
+        QTest::newRow("add, paste, comma") << u"Text18(2)"_qs << u"paste"_qs << u"甲,乙"_qs << comma;
+        QTest::newRow("add, paste, double quote") << u"Text18(0)"_qs << u"paste"_qs << u"他说\"好"_qs << comma;
+        QTest::newRow("add, drop") << u"Text18(4)"_qs << u"drop"_qs << u"x,y"_qs << comma;
+        QTest::newRow("add, context menu") << u"Text18(1)"_qs << u"menu"_qs << u"x,y"_qs << comma;
+        QTest::newRow("add, middle button") << u"Text18(3)"_qs << u"middle"_qs << u"x,y"_qs << comma;
+        QTest::newRow("modify, paste") << u"Text26(1)"_qs << u"paste"_qs << u"a,b"_qs << comma;
+        QTest::newRow("modify, drop, double quote") << u"Text26(3)"_qs << u"drop"_qs << u"\"q"_qs << comma;
+        // A line break would show as a blank and could never be saved: refused at once, by name.
+        QTest::newRow("add, paste, line break") << u"Text18(2)"_qs << u"paste"_qs << u"甲\n乙"_qs
+                                                << u"“第一个错误答案”中不能带有换行，已清空，请重新输入！"_qs;
+        QTest::newRow("modify, drop, CR LF")
+            << u"Text26(0)"_qs << u"drop"_qs << u"问\r\n题"_qs << u"“题目”中不能带有换行，已清空，请重新输入！"_qs;
     }
     void everyPathOfEntryRefusesAComma()
     {
         QFETCH(QString, field);
         QFETCH(QString, how);
         QFETCH(QString, text);
+        QFETCH(QString, message);
         OpenBank(kSmallBank);
         if (field.startsWith(u"Text26")) {
             Click(form_.get(), u"Option3(0)"_qs);
@@ -204,7 +212,7 @@ private slots:
             }
             QTest::qWait(100);  // the warning comes once the paste or drop has finished
         });
-        QCOMPARE(warnings, QStringList{u"不能带有逗号或分号！"_qs});
+        QCOMPARE(warnings, QStringList{message});
         QCOMPARE(edit->text(), QString());
         // Text without them pastes as usual and shows in the preview.
         QApplication::clipboard()->setText(u"甲，乙"_qs);

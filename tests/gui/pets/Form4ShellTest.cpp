@@ -127,6 +127,22 @@ private slots:
         Item(menu, "Menu_Exit")->trigger();
         QCOMPARE(closed.count(), 1);
     }
+    // A second start while the simulator sits behind its icon brings back the simulator (the
+    // window the player last had), not the main window, and its icon goes: never two at once.
+    void secondStartBringsBackTheSimulatorFromItsTray()
+    {
+        QWidget* form4 = open();
+        form4->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), form4);
+        auto* tray = form4->findChild<zicalc::TrayIcon*>();
+        tray->show();  // as a minimise to the tray leaves it
+        form4->hide();
+        main_->activateFromOutside(QByteArray());
+        QTRY_VERIFY(form4->isVisible());
+        QVERIFY(main_->isHidden());
+        QVERIFY(!tray->isShown());
+        QVERIFY(!main_->tray()->isShown());
+    }
 
 private:
     QWidget* open()
