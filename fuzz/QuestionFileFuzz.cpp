@@ -1,5 +1,6 @@
 // libFuzzer target for the question bank reader (and the GBK decoder under it): any bytes must
-// read without a crash, and every record the writer agrees to carry must read back the same.
+// read without a crash, and every record the writer agrees to carry must read back the same (but
+// for the leading blanks of a field that needs no quotes, which the reader skips).
 
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string all = record.id + record.category + record.question + record.correct + record.wrong1 +
                                 record.wrong2 + record.wrong3;
         if (line && all.find("\xEF\xBF\xBD") == std::string::npos) {
-            carried.push_back(record);
+            zicalc::QuestionRecord& expected = carried.emplace_back(record);
+            for (std::string* f : {&expected.id, &expected.category, &expected.question, &expected.correct,
+                                   &expected.wrong1, &expected.wrong2, &expected.wrong3}) {
+                *f = std::string(zicalc::ReadBackField(*f));
+            }
             text += *line;
         }
     }

@@ -37,7 +37,8 @@ public:
     Result Convert(std::string_view in)
     {
         Result result;
-        result.text.resize(in.size() * 2 + 16);
+        // Enough for GBK to UTF-8 (two bytes become at most three) in one go; more only if needed.
+        result.text.resize(in.size() + in.size() / 2 + 16);
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // fresh shift state on every use
         char* inPtr = const_cast<char*>(in.data());
         std::size_t inLeft = in.size();
@@ -139,6 +140,11 @@ std::size_t FirstLossyCharacter(Converter& toGbk, std::string_view utf8)
 }
 
 }  // namespace
+
+bool IsValidUtf8(std::string_view bytes)
+{
+    return !FirstInvalidUtf8(bytes).has_value();
+}
 
 GbkResult DecodeGbk(std::string_view gbkBytes)
 {

@@ -23,4 +23,7 @@ GbkResult EncodeGbk(std::string_view utf8Text);
 // character can be written. Fields use it to refuse what the user typed or pasted.
 std::optional<std::string> FirstCharacterNotInGbk(std::string_view utf8Text);
 
+// Whether the bytes are well-formed UTF-8 (overlong forms and surrogates refused).
+bool IsValidUtf8(std::string_view bytes);
+
 }  // namespace zicalc

@@ -253,17 +253,52 @@ bool CalibrationIsVoid(const Calibration& calibration, const LocalMoment& now)
 
 SettingFileRead ReadSettingFile(const std::filesystem::path& path)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    const FileRead file = ReadRegularFile(path, kMaxSettingBytes);
+    if (file.error == FileError::Missing) {
         return {};
     }
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes) {
+    if (!file.ok()) {
         SettingFileRead unreadable;
         unreadable.exists = true;
+        unreadable.error = file.error;
+        unreadable.errorMessage = file.message;
         return unreadable;
     }
-    return ReadSettingBytes(*bytes);
+    return ReadSettingBytes(file.bytes);
+}
+
+CalibrationState StateOfCalibration(const SettingFileRead& read, const LocalMoment& now, bool checkMaintenance)
+{
+    if (!read.exists) {
+        return CalibrationState::Missing;
+    }
+    if (!read.calibration) {
+        return CalibrationState::Damaged;
+    }
+    if (!checkMaintenance) {
+        return CalibrationState::Valid;
+    }
+    const Calibration& c = *read.calibration;
+    if (LocalSeconds(c.year, c.month, c.day, c.SecondOfDay()) >
+        LocalSeconds(now.year, now.month, now.day, now.SecondsSinceMidnight())) {
+        return CalibrationState::Future;
+    }
+    return CalibrationIsVoid(c, now) ? CalibrationState::Void : CalibrationState::Valid;
+}
+
+std::string CalibrationStateMessage(CalibrationState state, const SettingFileRead& read)
+{
+    switch (state) {
+        case CalibrationState::Damaged:
+            if (read.error != FileError::None) {
+                return "对时文件setting.ini无法读取：" + read.errorMessage + "。请先手动对时！";
+            }
+            return std::string(kDamagedSettingMessage);
+        case CalibrationState::Future:
+            return std::string(kFutureCalibrationMessage);
+        default:
+            return {};
+    }
 }
 
 SettingFileRead ReadSettingBytes(std::string_view bytes)
@@ -285,9 +320,13 @@ FileStatus WriteSettingFile(const std::filesystem::path& path, const Calibration
 {
     const auto bytes = CalibrationFileBytes(fields);
     if (!bytes) {
-        return {"setting.ini: a value cannot be written in GBK"};
+        return {"对时的内容中有GBK编码无法表示的字符", FileError::Other};
     }
-    return WriteFileAtomically(path, *bytes);
+    FileStatus status = WriteFileAtomically(path, *bytes);
+    if (status.kind == FileError::ReadOnly) {
+        status.error.assign(kSettingReadOnlyMessage);
+    }
+    return status;
 }
 
 }  // namespace zicalc

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -80,14 +81,38 @@ CalibrationFields FreshCalibration(int phase, const LocalMoment& now);
 // now, both ends included; also when it lies in the future (the system clock was set back).
 bool CalibrationIsVoid(const Calibration& calibration, const LocalMoment& now);
 
+// setting.ini holds four short lines; anything larger is not it and is refused unread.
+inline constexpr std::size_t kMaxSettingBytes = 4 * 1024;
+
+inline constexpr std::string_view kSettingReadOnlyMessage = "对时文件setting.ini是只读的，不能保存！";
+inline constexpr std::string_view kDamagedSettingMessage =
+    "对时文件setting.ini已损坏，无法使用；下次按时辰按钮对时会写入新的对时，请先手动对时！";
+inline constexpr std::string_view kFutureCalibrationMessage =
+    "setting.ini中的对时时间比现在还晚（电脑的时钟可能被往回调过），请重新手动对时！";
+
 // setting.ini as found on disk.
 struct SettingFileRead final {
     bool exists = false;
+    FileError error = FileError::None;        // when it exists but could not be read
+    std::string errorMessage;                 // the reader's words for that
     std::optional<CalibrationFields> fields;  // the first four fields, when the text decodes
     std::optional<Calibration> calibration;   // when those fields make a usable calibration
 };
 
 SettingFileRead ReadSettingFile(const std::filesystem::path& path);
+
+// Where a calibration file stands for the clock.
+enum class CalibrationState {
+    Missing,  // no file: a first run
+    Damaged,  // there, but unreadable or not a calibration (bad date, phase out of range, a BOM…)
+    Future,   // a calibration later than now: the system clock was set back
+    Void,     // the weekly maintenance came since
+    Valid,
+};
+// `checkMaintenance` false: only whether the file holds a calibration (启动 does no more).
+CalibrationState StateOfCalibration(const SettingFileRead& read, const LocalMoment& now, bool checkMaintenance);
+// What the player is told for a state other than Missing and Valid (those are the clock's own).
+std::string CalibrationStateMessage(CalibrationState state, const SettingFileRead& read);
 // The same from the file's bytes, for a file known to exist.
 SettingFileRead ReadSettingBytes(std::string_view bytes);
 FileStatus WriteSettingFile(const std::filesystem::path& path, const CalibrationFields& fields);

@@ -30,14 +30,13 @@ TradeClock::TradeClock(const Clock& clock, std::filesystem::path settingFile)
 Outcome TradeClock::Open()
 {
     const SettingFileRead read = ReadSettingFile(settingFile_);
-    if (!read.calibration) {
-        StopDisabled();
-        return Reminder(std::string(kFirstRunMessage));
-    }
     const LocalMoment now = clock_.Now();
-    if (CalibrationIsVoid(*read.calibration, now)) {
+    const CalibrationState state = StateOfCalibration(read, now, true);
+    if (state != CalibrationState::Valid) {
         StopDisabled();
-        return Reminder(std::string(kMaintenanceMessage));
+        return Reminder(state == CalibrationState::Missing ? std::string(kFirstRunMessage)
+                        : state == CalibrationState::Void  ? std::string(kMaintenanceMessage)
+                                                           : CalibrationStateMessage(state, read));
     }
     RunFrom(read.calibration->phase, read.calibration->SecondOfDay(), now);
     return {};
@@ -112,7 +111,8 @@ Outcome TradeClock::PressStart()
     const SettingFileRead read = ReadSettingFile(settingFile_);
     if (!read.calibration) {
         StopDisabled();
-        return Reminder(std::string(kFirstRunMessage));
+        return Reminder(read.exists ? CalibrationStateMessage(CalibrationState::Damaged, read)
+                                    : std::string(kFirstRunMessage));
     }
     const LocalMoment now = clock_.Now();
     RunFrom(read.calibration->phase, read.calibration->SecondOfDay(), now);

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <tuple>
 
+#include <sys/stat.h>
+
 #include "core/app/Numeric.h"
 #include "core/exam/QuestionFile.h"
 #include "core/exam/QuestionStore.h"
@@ -57,8 +59,8 @@ std::optional<BankBackup> ParseBackupName(const std::filesystem::path& path, std
 
 auto Key(const BankBackup& b)
 {
-    return std::make_tuple(b.moment.year, b.moment.month, b.moment.day, b.moment.hour, b.moment.minute, b.moment.second,
-                           b.sequence);
+    return std::make_tuple(b.writtenNs, b.moment.year, b.moment.month, b.moment.day, b.moment.hour, b.moment.minute,
+                           b.moment.second, b.sequence);
 }
 
 }  // namespace
@@ -81,7 +83,8 @@ BankBackups::BankBackups(std::filesystem::path bankPath, const Clock& clock)
     : bankPath_(std::move(bankPath)),
       folder_(bankPath_.parent_path() / kBankBackupFolder),
       clock_(clock),
-      writer_(&WriteFileAtomically)
+      writer_(
+          [](const std::filesystem::path& path, std::string_view bytes) { return WriteFileAtomically(path, bytes); })
 {
 }
 
@@ -92,11 +95,12 @@ std::vector<BankBackup> BankBackups::List() const
     const std::string stem = bankPath_.stem().string();
     const std::string extension = bankPath_.extension().string();
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
-        std::error_code typeError;
-        if (!entry.is_regular_file(typeError)) {
+        struct stat st {};
+        if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
             continue;
         }
         if (std::optional<BankBackup> b = ParseBackupName(entry.path(), stem, extension)) {
+            b->writtenNs = std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
             out.push_back(std::move(*b));
         }
     }
@@ -128,12 +132,14 @@ std::optional<std::string> BankBackups::Keep(std::string_view bytes)
     if (std::filesystem::exists(path, ec) || !writer_(path, bytes).ok()) {
         return std::string(kBackupFailedMessage);
     }
-    // The oldest go; the one just made stays even when the clock was set back since the others.
-    std::vector<BankBackup> all = List();
+    // The oldest written go; the one just made stays whatever the others' names or times say.
     std::size_t kept = 0;
-    for (const BankBackup& b : all) {
-        if (b.path == path || kept < kBankBackupsKept - 1) {
-            kept += b.path == path ? 0 : 1;
+    for (const BankBackup& b : List()) {
+        if (b.path == path) {
+            continue;
+        }
+        if (kept < kBankBackupsKept - 1) {
+            ++kept;
             continue;
         }
         std::filesystem::remove(b.path, ec);
@@ -149,24 +155,44 @@ std::size_t BackupQuestionCount(const std::filesystem::path& backup)
 
 BankEditResult RestoreBankBackup(const std::filesystem::path& bankPath, BankBackups& backups, const BankBackup& backup)
 {
-    const std::optional<std::string> restored = ReadFileBytes(backup.path);
-    if (!restored) {
+    const FileRead restored = ReadRegularFile(backup.path);
+    if (!restored.ok()) {
         return {false, std::string(kBackupUnreadableMessage)};
     }
-    std::error_code ec;
-    if (std::filesystem::exists(bankPath, ec)) {
-        const std::optional<std::string> current = ReadFileBytes(bankPath);
-        if (!current) {
-            return {false, std::string(kSaveFailedMessage)};
-        }
-        if (std::optional<std::string> failed = backups.Keep(*current)) {
-            return {false, std::move(*failed)};
-        }
+    const FileRead before = ReadRegularFile(bankPath);
+    if (!before.ok() && before.error != FileError::Missing && before.error != FileError::NoPermission) {
+        return {false, BankReadFailureMessage(before)};
     }
-    if (!WriteFileAtomically(bankPath, *restored).ok()) {
-        return {false, std::string(kSaveFailedMessage)};
+    bool hookRefused = false;
+    const BeforeReplace guard = [&](const std::filesystem::path& target) -> FileStatus {
+        const FileRead current = ReadRegularFile(target);
+        const bool same = current.error == before.error && current.bytes == before.bytes;
+        if (!same) {
+            return {std::string(kRestoreChangedMessage), FileError::Changed};
+        }
+        if (current.ok()) {
+            if (std::optional<std::string> failed = backups.Keep(current.bytes)) {
+                hookRefused = true;
+                return {std::move(*failed), FileError::Other};
+            }
+            // The backup took a moment of its own.
+            if (!FileHolds(target, before.bytes)) {
+                return {std::string(kRestoreChangedMessage), FileError::Changed};
+            }
+        }
+        return {"", FileError::None};
+    };
+    const FileStatus status = WriteFileAtomically(bankPath, restored.bytes, guard, true);
+    if (status.ok()) {
+        return {true, {}};
     }
-    return {true, {}};
+    if (status.kind == FileError::Changed || hookRefused) {
+        return {false, status.error};
+    }
+    if (status.kind == FileError::ReadOnly) {
+        return {false, std::string(kBankReadOnlyMessage)};
+    }
+    return {false, std::string(kSaveFailedMessage) + "\n" + status.error};
 }
 
 }  // namespace zicalc

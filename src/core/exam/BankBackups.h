@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,12 +24,16 @@ inline constexpr std::string_view kBankBackupFolder = "backup";
 
 inline constexpr std::string_view kBackupFailedMessage = "题库备份失败，题库文件没有改动！";
 inline constexpr std::string_view kBackupUnreadableMessage = "这个备份已无法读取，题库文件没有改动！";
+inline constexpr std::string_view kRestoreChangedMessage = "题库文件刚被其它程序改动了，没有恢复，请重新操作！";
 
-// One backup: its file, when it was made (the name says so) and its number within that second.
+// One backup: its file, when it was made (the name says so), its number within that second, and
+// when it was written (its modification time, in nanoseconds since the epoch): the order of the
+// list, since a name can come from a clock that was set back or from another machine.
 struct BankBackup final {
     std::filesystem::path path;
     LocalMoment moment;
     int sequence = 1;
+    std::int64_t writtenNs = 0;
     // "2026-12-10 16:05:03" as the window lists it.
     std::string TimeText() const;
 };
@@ -46,11 +51,11 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
     // Keeps `bytes` (the bank file as it is before a rewrite) as a new backup named after the
-    // clock's now, then removes the oldest beyond kBankBackupsKept. The message when the backup
-    // could not be written: the rewrite must not go on.
+    // clock's now, then removes the oldest beyond kBankBackupsKept (never the one just made). The
+    // message when the backup could not be written: the rewrite must not go on.
     std::optional<std::string> Keep(std::string_view bytes);
 
-    // The backups, newest first.
+    // The backups (regular files only), newest written first; the name breaks ties.
     std::vector<BankBackup> List() const;
 
     // Test seam: the writer of each backup (the atomic writer by default).
@@ -69,7 +74,10 @@ std::size_t BackupQuestionCount(const std::filesystem::path& backup);
 
 // Puts a backup back as the bank file: the file as it is now is backed up first (a failed backup
 // stops it), then the backup's bytes replace it, byte for byte, through the atomic writer. The
-// caller reloads the bank afterwards.
+// file is looked at right before it is replaced: the backup holds exactly what was there, and a
+// write from outside meanwhile stops the restore. A bank that cannot be read (the moment a restore
+// is needed most) is replaced without a backup of it; a readable one without write bits is not.
+// The caller reloads the bank afterwards.
 BankEditResult RestoreBankBackup(const std::filesystem::path& bankPath, BankBackups& backups, const BankBackup& backup);
 
 }  // namespace zicalc

@@ -32,15 +32,27 @@ std::string Key(std::string_view field)
 MergePreviewResult PreviewMerge(std::string_view ourBytes, std::string_view theirBytes)
 {
     const QuestionFileContent ours = ParseQuestionFile(ourBytes);
+    if (ours.longLine) {
+        return {std::nullopt, LongLineMessage(*ours.longLine)};
+    }
     if (ours.undecodableLine) {
         return {std::nullopt, UndecodableMessage(*ours.undecodableLine)};
+    }
+    if (!ours.lineBreakLines.empty()) {
+        return {std::nullopt, LineBreakLinesMessage(ours.lineBreakLines)};
     }
     if (!ours.badLines.empty()) {
         return {std::nullopt, BadLinesMessage(ours.badLines)};
     }
     const QuestionFileContent theirs = ParseQuestionFile(theirBytes);
+    if (theirs.longLine) {
+        return {std::nullopt, Refused(*theirs.longLine, "超过了" + SizeText(kMaxQuestionLineBytes))};
+    }
     if (theirs.undecodableLine) {
         return {std::nullopt, Refused(*theirs.undecodableLine, "有无法识别的字符")};
+    }
+    if (!theirs.lineBreakLines.empty()) {
+        return {std::nullopt, Refused(theirs.lineBreakLines.front(), "中间有单独的回车符（换行）")};
     }
     if (!theirs.badLines.empty()) {
         return {std::nullopt, Refused(theirs.badLines.front(), "不是七项的完整题目")};
@@ -85,6 +97,32 @@ MergePreviewResult PreviewMerge(std::string_view ourBytes, std::string_view thei
         preview.added.push_back(std::move(added));
     }
     return {std::move(preview), {}};
+}
+
+void MergePreview::TakeTheirsEverywhere(bool take)
+{
+    for (MergeConflict& c : conflicts) {
+        c.takeTheirs = take;
+    }
+}
+
+bool MergePreview::HasChanges() const
+{
+    return !added.empty() ||
+           std::any_of(conflicts.begin(), conflicts.end(), [](const MergeConflict& c) { return c.takeTheirs; });
+}
+
+MergePreviewResult PreviewMergeFiles(const std::filesystem::path& bankPath, const std::filesystem::path& theirPath)
+{
+    const FileRead theirs = ReadRegularFile(theirPath);
+    if (!theirs.ok()) {
+        return {std::nullopt, "无法合并：" + theirs.message + "，没有写入任何内容！"};
+    }
+    FileRead ours = ReadRegularFile(bankPath);
+    if (!ours.ok() && ours.error != FileError::Missing) {
+        return {std::nullopt, BankReadFailureMessage(ours)};
+    }
+    return PreviewMerge(ours.bytes, theirs.bytes);
 }
 
 std::optional<std::string> MergedBankBytes(const MergePreview& preview, const std::vector<bool>& takeTheirs)
@@ -141,27 +179,60 @@ std::optional<std::string> MergedBankBytes(const MergePreview& preview, const st
 BankEditResult ApplyMerge(const std::filesystem::path& bankPath, BankBackups& backups, const MergePreview& preview,
                           const std::vector<bool>& takeTheirs)
 {
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(bankPath, ec);
-    const std::optional<std::string> current = exists ? ReadFileBytes(bankPath) : std::string();
-    if (!current || *current != preview.ourBytes) {
-        return {false, std::string(kMergeChangedMessage)};
+    MergePreview chosen = preview;
+    for (std::size_t c = 0; c < chosen.conflicts.size(); ++c) {
+        chosen.conflicts[c].takeTheirs = c < takeTheirs.size() && takeTheirs[c];
+    }
+    return ApplyMerge(bankPath, backups, chosen);
+}
+
+BankEditResult ApplyMerge(const std::filesystem::path& bankPath, BankBackups& backups, const MergePreview& preview)
+{
+    if (!preview.HasChanges()) {
+        return {false, std::string(kNothingToMergeMessage)};
+    }
+    std::vector<bool> takeTheirs(preview.conflicts.size());
+    for (std::size_t c = 0; c < preview.conflicts.size(); ++c) {
+        takeTheirs[c] = preview.conflicts[c].takeTheirs;
     }
     const std::optional<std::string> merged = MergedBankBytes(preview, takeTheirs);
     if (!merged) {
         return {false, std::string(kUnwritableFieldMessage)};
     }
-    if (exists) {
-        if (std::optional<std::string> failed = backups.Keep(*current)) {
-            return {false, std::move(*failed)};
+    // Compared right before the replace, with the new bytes already on disk, and backed up from
+    // the bytes compared: nothing written meanwhile is lost, in the file or in the backup.
+    bool hookRefused = false;
+    const BeforeReplace guard = [&](const std::filesystem::path& target) -> FileStatus {
+        const FileRead current = ReadRegularFile(target);
+        const bool missing = current.error == FileError::Missing;
+        if (!(current.ok() || missing) || current.bytes != preview.ourBytes) {
+            return {std::string(kMergeChangedMessage), FileError::Changed};
         }
-    }
-    if (!WriteFileAtomically(bankPath, *merged).ok()) {
-        return {false, std::string(kSaveFailedMessage)};
+        if (!missing) {
+            if (std::optional<std::string> failed = backups.Keep(current.bytes)) {
+                hookRefused = true;
+                return {std::move(*failed), FileError::Other};
+            }
+            // The backup took a moment of its own.
+            if (!FileHolds(target, preview.ourBytes)) {
+                return {std::string(kMergeChangedMessage), FileError::Changed};
+            }
+        }
+        return {"", FileError::None};
+    };
+    const FileStatus status = WriteFileAtomically(bankPath, *merged, guard);
+    if (!status.ok()) {
+        if (status.kind == FileError::Changed || hookRefused) {
+            return {false, status.error};
+        }
+        if (status.kind == FileError::ReadOnly) {
+            return {false, std::string(kBankReadOnlyMessage)};
+        }
+        return {false, std::string(kSaveFailedMessage) + "\n" + status.error};
     }
     const auto taken = static_cast<std::size_t>(std::count(takeTheirs.begin(), takeTheirs.end(), true));
-    return {true, "合并完毕！新增" + std::to_string(preview.added.size()) + "道题，" +
-                      std::to_string(std::min(taken, preview.conflicts.size())) + "道冲突的题改用了对方的答案。"};
+    return {true, "合并完毕！新增" + std::to_string(preview.added.size()) + "道题，" + std::to_string(taken) +
+                      "道冲突的题改用了对方的答案。"};
 }
 
 }  // namespace zicalc

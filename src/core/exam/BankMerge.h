@@ -19,6 +19,7 @@ struct MergeConflict final {
     std::size_t ours = 0;  // our record's index
     QuestionRecord mine;
     QuestionRecord theirs;
+    bool takeTheirs = false;  // the player's choice for this row (the preview's tick)
 };
 
 // What merging another bank into ours would do, worked out before anything is written.
@@ -31,12 +32,23 @@ struct MergePreview final {
     std::size_t same = 0;
     std::vector<MergeConflict> conflicts;
     std::string ourBytes;  // our file as the preview read it; the merge refuses if it changed
+
+    // Ticks every row, or none ("全部用对方的").
+    void TakeTheirsEverywhere(bool take);
+    // Whether merging with the rows' choices would change the file at all: nothing new and no
+    // conflict taken is nothing to merge (确认合并 stays disabled).
+    bool HasChanges() const;
 };
 
 struct MergePreviewResult final {
     std::optional<MergePreview> preview;
     std::string message;  // why not, when there is no preview
 };
+
+// Works out the merge of the file `theirPath` into the bank file, reading both (each a regular file
+// within the size bound, opened without blocking); a file that cannot be read is refused with a
+// message that says which and why.
+MergePreviewResult PreviewMergeFiles(const std::filesystem::path& bankPath, const std::filesystem::path& theirPath);
 
 // Works out the merge of `theirBytes` (another test.dat) into `ourBytes`. A file that does not
 // read whole — bytes that are not GBK, a line that is not seven fields, no question at all, a
@@ -53,8 +65,11 @@ std::optional<std::string> MergedBankBytes(const MergePreview& preview, const st
 // message says what was done. The caller reloads the bank afterwards.
 BankEditResult ApplyMerge(const std::filesystem::path& bankPath, BankBackups& backups, const MergePreview& preview,
                           const std::vector<bool>& takeTheirs);
+// The same with the choices held in the preview's rows.
+BankEditResult ApplyMerge(const std::filesystem::path& bankPath, BankBackups& backups, const MergePreview& preview);
 
 inline constexpr std::string_view kMergeChangedMessage = "题库文件在预览之后已被改动，请重新合并！";
 inline constexpr std::string_view kMergeUnreadableMessage = "无法读取所选的文件，没有写入任何内容！";
+inline constexpr std::string_view kNothingToMergeMessage = "没有需要合并的内容，题库文件没有改动。";
 
 }  // namespace zicalc

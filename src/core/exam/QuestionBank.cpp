@@ -1,10 +1,31 @@
 #include "core/exam/QuestionBank.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <system_error>
+#include <unordered_set>
 #include <utility>
 
 namespace zicalc {
+
+std::string NextFreeQuestionId(const QuestionBank& bank)
+{
+    std::unordered_set<std::size_t> taken;
+    for (std::size_t k = 0; k < bank.Count(); ++k) {
+        const std::string& id = bank.Record(k).id;
+        std::size_t value = 0;
+        const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), value);
+        if (ec == std::errc{} && end != id.data()) {
+            taken.insert(value);
+        }
+    }
+    std::size_t next = bank.Count() + 1;
+    while (taken.count(next) != 0) {
+        ++next;
+    }
+    return std::to_string(next);
+}
 
 std::string ListLine(const QuestionRecord& record)
 {
@@ -22,22 +43,22 @@ std::string ListLine(const QuestionRecord& record)
 void QuestionBank::Assign(std::vector<QuestionRecord> records)
 {
     ++generation_;
-    entries_.clear();
-    entries_.reserve(records.size());
+    records_ = std::move(records);
+    listLines_.clear();
+    listLines_.reserve(records_.size());
     questionText_.clear();
     questionEnds_.clear();
-    questionEnds_.reserve(records.size());
+    questionEnds_.reserve(records_.size());
     std::size_t textSize = 0;
-    for (const auto& record : records) {
+    for (const auto& record : records_) {
         textSize += record.question.size() + 1;
     }
     questionText_.reserve(textSize);
-    for (auto& record : records) {
+    for (const auto& record : records_) {
         questionText_ += record.question;
         questionEnds_.push_back(questionText_.size());
         questionText_ += '\n';
-        std::string line = ListLine(record);
-        entries_.push_back(Entry{std::move(record), std::move(line)});
+        listLines_.push_back(ListLine(record));
     }
 }
 
@@ -53,29 +74,33 @@ void QuestionBank::SpliceQuestion(std::size_t k, std::string_view question)
 
 void QuestionBank::Set(std::size_t k, QuestionRecord record)
 {
-    Entry& entry = entries_.at(k);
+    QuestionRecord& entry = records_.at(k);
     ++generation_;
-    if (entry.record.question != record.question) {
+    if (entry.question != record.question) {
         SpliceQuestion(k, record.question);
     }
-    entry.listLine = ListLine(record);
-    entry.record = std::move(record);
+    listLines_[k] = ListLine(record);
+    entry = std::move(record);
 }
 
 void QuestionBank::RemoveMovingLast(std::size_t k)
 {
-    const std::size_t last = entries_.size() - 1;
+    if (records_.empty()) {
+        return;
+    }
+    const std::size_t last = records_.size() - 1;
     if (k > last) {
         return;
     }
     ++generation_;
     if (k != last) {
-        Set(k, std::move(entries_[last].record));
+        Set(k, std::move(records_[last]));
     }
     const std::size_t start = last == 0 ? 0 : questionEnds_[last - 1] + 1;
     questionText_.resize(start);
     questionEnds_.pop_back();
-    entries_.pop_back();
+    records_.pop_back();
+    listLines_.pop_back();
 }
 
 std::vector<std::size_t> QuestionBank::FindInQuestions(std::string_view keyword) const

@@ -44,12 +44,12 @@ inline constexpr std::string_view kNewQuestionCategory = "其它题目";
 class QuestionBank final {
 public:
     // QuestionCount: the number of records (a bank may hold more than 32767; nothing here wraps).
-    std::size_t Count() const { return entries_.size(); }
-    bool Empty() const { return entries_.empty(); }
+    std::size_t Count() const { return records_.size(); }
+    bool Empty() const { return records_.empty(); }
 
     // Record k and its list line, 0 <= k < Count().
-    const QuestionRecord& Record(std::size_t k) const { return entries_.at(k).record; }
-    const std::string& ListLineAt(std::size_t k) const { return entries_.at(k).listLine; }
+    const QuestionRecord& Record(std::size_t k) const { return records_.at(k); }
+    const std::string& ListLineAt(std::size_t k) const { return listLines_.at(k); }
 
     // BankLoaded: false until the first load of the file, then true for the life of the process.
     bool Loaded() const { return loaded_; }
@@ -72,17 +72,19 @@ private:
     // Puts `question` in place of question k in the search text.
     void SpliceQuestion(std::size_t k, std::string_view question);
 
-    struct Entry final {
-        QuestionRecord record;
-        std::string listLine;
-    };
-
-    std::vector<Entry> entries_;
+    // The records as the file's reader made them (taken over whole, not copied) and beside them
+    // their list lines.
+    std::vector<QuestionRecord> records_;
+    std::vector<std::string> listLines_;
     // Every question text followed by '\n' (which no field can hold), searched in one pass.
     std::string questionText_;
     std::vector<std::size_t> questionEnds_;  // offset of the '\n' after question k
     bool loaded_ = false;
     std::uint64_t generation_ = 0;
 };
+
+// The id 添加 proposes: one past the count, or the next number after it that no record's id holds
+// (after lines were deleted outside the program the count can fall below the highest id).
+std::string NextFreeQuestionId(const QuestionBank& bank);
 
 }  // namespace zicalc

@@ -82,7 +82,7 @@ std::string PlainQuestionNumber(std::string_view id)
 void AddPageModel::Open(const QuestionBank& bank)
 {
     status_.clear();
-    idText_ = std::to_string(bank.Count() + 1);
+    idText_ = NextFreeQuestionId(bank);
     category_.assign(kNewQuestionCategory);
     fields_ = {};
 }

@@ -31,18 +31,18 @@ bool IsNormalLine(std::string_view raw)
     if (raw.size() < 2 || raw[raw.size() - 2] != '\r' || raw.back() != '\n') {
         return false;
     }
+    // The reader has already set aside lines with a carriage return inside.
     const std::string_view line = raw.substr(0, raw.size() - 2);
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '"' || c == '\r') {
+    if (line.find('"') != std::string_view::npos) {
+        return false;
+    }
+    // A blank at the start or the end of a field: next to a comma or at an end of the line.
+    if (!line.empty() && (IsBlank(line.front()) || IsBlank(line.back()))) {
+        return false;
+    }
+    for (std::size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', comma + 1)) {
+        if ((comma > 0 && IsBlank(line[comma - 1])) || (comma + 1 < line.size() && IsBlank(line[comma + 1]))) {
             return false;
-        }
-        if (IsBlank(c)) {
-            const bool fieldStart = i == 0 || line[i - 1] == ',';
-            const bool fieldEnd = i + 1 == line.size() || line[i + 1] == ',';
-            if (fieldStart || fieldEnd) {
-                return false;
-            }
         }
     }
     return true;
@@ -149,7 +149,9 @@ std::string DecodeFile(std::string_view bytes, std::optional<std::size_t>& undec
 
 namespace {
 
-// Calls `take(value)` for each field of the line by the reading rule.
+// Calls `take(head, tail)` for each field of the line by the reading rule; the value is head + tail
+// (tail is only ever non-empty after a closing quote). Views, so the caller copies each value once,
+// straight into its place.
 template <typename Take>
 void ForEachField(std::string_view line, Take&& take)
 {
@@ -159,35 +161,43 @@ void ForEachField(std::string_view line, Take&& take)
         while (pos < n && IsBlank(line[pos])) {
             ++pos;
         }
-        std::string value;
         if (pos < n && line[pos] == '"') {
             const std::size_t close = line.find('"', pos + 1);
             if (close == std::string_view::npos) {
-                value.assign(line.substr(pos + 1));
+                take(line.substr(pos + 1), std::string_view{});
                 pos = n;
             } else {
-                value.assign(line.substr(pos + 1, close - pos - 1));
                 const std::size_t comma = line.find(',', close + 1);
                 const std::size_t stop = comma == std::string_view::npos ? n : comma;
-                value.append(line.substr(close + 1, stop - close - 1));
+                take(line.substr(pos + 1, close - pos - 1), line.substr(close + 1, stop - close - 1));
                 pos = stop;
             }
         } else {
             const std::size_t comma = line.find(',', pos);
             const std::size_t stop = comma == std::string_view::npos ? n : comma;
-            value.assign(line.substr(pos, stop - pos));
+            take(line.substr(pos, stop - pos), std::string_view{});
             pos = stop;
         }
-        take(std::move(value));
         if (pos >= n) {
             break;
         }
         ++pos;  // the comma; a comma at the very end leaves one more (empty) field
         if (pos == n) {
-            take(std::string());
+            take(std::string_view{}, std::string_view{});
             break;
         }
     }
+}
+
+void AssignField(std::string& slot, std::string_view head, std::string_view tail)
+{
+    if (tail.empty()) {
+        slot.assign(head);
+        return;
+    }
+    slot.reserve(head.size() + tail.size());
+    slot.assign(head);
+    slot.append(tail);
 }
 
 }  // namespace
@@ -195,7 +205,9 @@ void ForEachField(std::string_view line, Take&& take)
 std::vector<std::string> SplitQuestionLine(std::string_view line)
 {
     std::vector<std::string> fields;
-    ForEachField(line, [&fields](std::string&& value) { fields.push_back(std::move(value)); });
+    ForEachField(line, [&fields](std::string_view head, std::string_view tail) {
+        AssignField(fields.emplace_back(), head, tail);
+    });
     return fields;
 }
 
@@ -203,17 +215,28 @@ QuestionFileContent ParseQuestionFile(std::string_view gbkBytes)
 {
     QuestionFileContent content;
     content.endsWithLineBreak = gbkBytes.empty() || gbkBytes.back() == '\n';
+    // A line that long is no question (a binary file, say): nothing else is decoded or listed. The
+    // ends of the lines found on the way mark each record's bytes below.
+    std::vector<std::size_t> rawEnds;
+    rawEnds.reserve(gbkBytes.size() / 32 + 1);
+    for (std::size_t at = 0; at < gbkBytes.size();) {
+        const std::size_t lf = gbkBytes.find('\n', at);
+        const std::size_t end = lf == std::string_view::npos ? gbkBytes.size() : lf + 1;
+        if (end - at > kMaxQuestionLineBytes) {
+            content.longLine = rawEnds.size() + 1;
+            return content;
+        }
+        rawEnds.push_back(end);
+        at = end;
+    }
     const std::string text = DecodeFile(gbkBytes, content.undecodableLine);
     // Lines of the text and of the bytes correspond one to one (a line feed is never part of a GBK
     // character), so each record can note where its bytes are.
     const bool keepSpans = !content.undecodableLine;
 
-    // A question line holds at least six commas and a line break.
-    const std::size_t lineCount =
-        std::min(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1, gbkBytes.size() / 8 + 1);
-    content.records.reserve(lineCount);
+    content.records.reserve(rawEnds.size());
     if (keepSpans) {
-        content.lines.reserve(lineCount);
+        content.lines.reserve(rawEnds.size());
     }
     std::string_view rest = text;
     std::size_t rawOffset = 0;
@@ -223,8 +246,7 @@ QuestionFileContent ParseQuestionFile(std::string_view gbkBytes)
         const std::size_t lf = rest.find('\n');
         std::string_view line = rest.substr(0, lf);
         rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
-        const std::size_t rawLf = gbkBytes.find('\n', rawOffset);
-        const std::size_t rawEnd = rawLf == std::string_view::npos ? gbkBytes.size() : rawLf + 1;
+        const std::size_t rawEnd = lineNumber <= rawEnds.size() ? rawEnds[lineNumber - 1] : gbkBytes.size();
         const std::string_view raw = gbkBytes.substr(rawOffset, rawEnd - rawOffset);
         const std::size_t lineOffset = rawOffset;
         rawOffset = rawEnd;
@@ -234,17 +256,25 @@ QuestionFileContent ParseQuestionFile(std::string_view gbkBytes)
         if (TrimTrailingBlanks(line).empty()) {
             continue;
         }
-        QuestionRecord record;
+        if (line.find('\r') != std::string_view::npos) {
+            // A carriage return inside a line would go into a field that no line can carry back.
+            content.lineBreakLines.push_back(lineNumber);
+            content.badLines.push_back(lineNumber);
+            continue;
+        }
+        // Filled in place; taken back when the line is no question.
+        QuestionRecord& record = content.records.emplace_back();
         std::string* const slots[kFieldCount] = {&record.id,     &record.category, &record.question, &record.correct,
                                                  &record.wrong1, &record.wrong2,   &record.wrong3};
         std::size_t fields = 0;
-        ForEachField(line, [&](std::string&& value) {
+        ForEachField(line, [&](std::string_view head, std::string_view tail) {
             if (fields < kFieldCount) {
-                *slots[fields] = std::move(value);
+                AssignField(*slots[fields], head, tail);
             }
             ++fields;
         });
         if (fields != kFieldCount) {
+            content.records.pop_back();
             content.badLines.push_back(lineNumber);
             continue;
         }
@@ -252,7 +282,6 @@ QuestionFileContent ParseQuestionFile(std::string_view gbkBytes)
             const std::size_t comma = raw.find(',');
             content.lines.push_back(QuestionLineSpan{lineOffset, raw.size(), comma, IsNormalLine(raw)});
         }
-        content.records.push_back(std::move(record));
     }
     return content;
 }
@@ -262,14 +291,35 @@ std::string_view TrimmedField(std::string_view value)
     return TrimTrailingBlanks(value);
 }
 
+namespace {
+
+// Whether the reader needs quotes to give the field back whole: a comma inside, or a double quote
+// where the reader would take it for an opening one.
+bool NeedsQuotes(std::string_view value)
+{
+    const std::size_t first = value.find_first_not_of(" \t");
+    return value.find(',') != std::string_view::npos || (first != std::string_view::npos && value[first] == '"');
+}
+
+}  // namespace
+
+std::string_view ReadBackField(std::string_view value)
+{
+    if (NeedsQuotes(value)) {
+        return value;
+    }
+    while (!value.empty() && IsBlank(value.front())) {
+        value.remove_prefix(1);
+    }
+    return value;
+}
+
 std::optional<std::string> FormatQuestionField(std::string_view value)
 {
     if (value.find_first_of("\r\n") != std::string_view::npos) {
         return std::nullopt;
     }
-    const bool needsQuotes =
-        value.find(',') != std::string_view::npos || (!value.empty() && (IsBlank(value[0]) || value[0] == '"'));
-    if (!needsQuotes) {
+    if (!NeedsQuotes(value)) {
         return std::string(value);
     }
     // The reader takes what follows the closing quote up to the next comma, so a field holding a

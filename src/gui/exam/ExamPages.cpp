@@ -1,5 +1,9 @@
 #include "gui/exam/ExamPages.h"
 
+#include <QGuiApplication>
+#include <filesystem>
+#include <system_error>
+
 #include "gui/exam/BrowserPage.h"
 #include "gui/exam/QuestionEditPage.h"
 #include "gui/widgets/ApplyOutcome.h"
@@ -26,13 +30,41 @@ ExamPages::~ExamPages() = default;
 
 void ExamPages::loadBank()
 {
-    if (std::optional<std::string> notice = store_.Load()) {
+    // A bank of tens of thousands of questions takes a moment: the cursor says so rather than a
+    // window that looks frozen.
+    constexpr std::uintmax_t kBusyCursorBytes = 1024 * 1024;
+    std::error_code ec;
+    const bool large = std::filesystem::file_size(store_.path(), ec) > kBusyCursorBytes && !ec;
+    if (large) {
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+    const std::optional<std::string> notice = store_.Load();
+    if (large) {
+        QGuiApplication::restoreOverrideCursor();
+    }
+    if (notice) {
         ShowWarning(ToQ(*notice));
     }
 }
 
 void ExamPages::openAddPage()
 {
+    // Refused here, before the player types a whole question for nothing.
+    const QuestionStore::AddCheck check = store_.CheckBeforeAdd();
+    if (check.refused) {
+        if (!check.offerGbkConversion) {
+            ShowWarning(ToQ(*check.refused));
+            return;
+        }
+        if (!AskConfirmation(QStringLiteral("转换题库编码"), ToQ(*check.refused))) {
+            return;
+        }
+        const BankEditResult converted = store_.ConvertToGbk();
+        ShowWarning(ToQ(converted.message));
+        if (!converted.done) {
+            return;
+        }
+    }
     apply(OpenAddPage(addModel_, bank_, browser_), [this] {
         renderAdd();
         addPage_->setPreview(QString());

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -111,8 +114,9 @@ TEST_F(FileIo, AFailedWriteLeavesTheOldFileAndNoTemporaryFile)
         status = WriteFileAtomically(file, Pattern(100000));
     }
     EXPECT_FALSE(status.ok());
-    EXPECT_NE(status.error.find("write"), std::string::npos) << status.error;
-    EXPECT_NE(status.error.find("File too large"), std::string::npos) << status.error;
+    EXPECT_EQ(status.kind, FileError::NoSpace);
+    // Said in the player's language, with where: never the system's English.
+    EXPECT_EQ(status.error, "写入“" + file.string() + "”的新内容时出错（超出了文件大小的限制）");
     EXPECT_EQ(ReadFileBytes(file), old);
     EXPECT_EQ(Entries(), std::set<std::string>{"setting.ini"});
 }
@@ -124,14 +128,14 @@ TEST_F(FileIo, AFailedRenameIsReportedAndCleanedUp)
     Put(target / "inside", "keep");
     const FileStatus status = WriteFileAtomically(target, "new");
     EXPECT_FALSE(status.ok());
-    EXPECT_NE(status.error.find("rename"), std::string::npos) << status.error;
+    EXPECT_EQ(status.error, "无法用新内容替换“" + target.string() + "”（同名的是一个文件夹）");
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(ReadFileBytes(target / "inside"), "keep");
     EXPECT_EQ(Entries(), std::set<std::string>{"busy"});
 
     const FileStatus noDir = WriteFileAtomically(dir_ / "absent" / "f", "x");
     EXPECT_FALSE(noDir.ok());
-    EXPECT_NE(noDir.error.find("No such file or directory"), std::string::npos) << noDir.error;
+    EXPECT_EQ(noDir.error, "无法在文件夹“" + (dir_ / "absent").string() + "”中创建临时文件（文件或文件夹不存在）");
 }
 
 TEST_F(FileIo, AppendAddsWholeLinesAndCutsBackAShortWrite)
@@ -148,8 +152,126 @@ TEST_F(FileIo, AppendAddsWholeLinesAndCutsBackAShortWrite)
         status = AppendToFile(file, std::string(100, 'x') + "\r\n");
     }
     EXPECT_FALSE(status.ok());
-    EXPECT_NE(status.error.find("File too large"), std::string::npos) << status.error;
+    EXPECT_EQ(status.kind, FileError::NoSpace);
     EXPECT_EQ(ReadFileBytes(file), "line1\r\nline2\r\n");
+}
+
+// A link the player made (to a synced folder, say) stays a link: the file it names is replaced,
+// in its own directory, and nothing is left behind in either.
+TEST_F(FileIo, WritingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
+{
+    const fs::path synced = dir_ / "synced";
+    fs::create_directory(synced);
+    Put(synced / "bank.dat", "old\r\n");
+    fs::create_symlink("synced/bank.dat", dir_ / "middle");  // relative, and
+    fs::create_symlink(dir_ / "middle", dir_ / "test.dat");  // a chain of two
+    const FileStatus status = WriteFileAtomically(dir_ / "test.dat", "new\r\n");
+    ASSERT_TRUE(status.ok()) << status.error;
+    EXPECT_TRUE(fs::is_symlink(dir_ / "test.dat"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "middle"));
+    EXPECT_EQ(ReadFileBytes(synced / "bank.dat"), "new\r\n");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"middle", "synced", "test.dat"}));
+    EXPECT_EQ(fs::directory_iterator(synced)->path().filename(), "bank.dat");
+    EXPECT_EQ(std::distance(fs::directory_iterator(synced), fs::directory_iterator()), 1);
+}
+
+// No write bit is the owner's "do not touch"; the bits decide, not access(), which says yes to root.
+TEST_F(FileIo, AFileWithoutWriteBitsIsRefusedUntouched)
+{
+    const fs::path file = dir_ / "test.dat";
+    Put(file, "keep");
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    const FileStatus status = WriteFileAtomically(file, "new");
+    EXPECT_EQ(status.kind, FileError::ReadOnly);
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(ReadFileBytes(file), "keep");
+    EXPECT_EQ(Entries(), std::set<std::string>{"test.dat"});
+}
+
+// The check right before the replace sees the file as it is then, after the new bytes are safe;
+// its refusal leaves the old file and no temporary one.
+TEST_F(FileIo, TheLastLookBeforeTheReplaceSeesTheFileAndCanStopIt)
+{
+    const fs::path file = dir_ / "test.dat";
+    Put(file, "old");
+    std::string seen;
+    std::size_t entriesSeen = 0;
+    const FileStatus status = WriteFileAtomically(file, "new", [&](const fs::path& target) {
+        seen = ReadFileBytes(target).value_or("");
+        EXPECT_TRUE(FileHolds(target, "old"));
+        EXPECT_FALSE(FileHolds(target, "olD"));
+        EXPECT_FALSE(FileHolds(target, "old!"));
+        entriesSeen = Entries().size();  // the temporary file is already there
+        Put(file, "old and more");       // someone else writes meanwhile
+        return FileStatus{"改动了", FileError::Changed};
+    });
+    EXPECT_EQ(status.kind, FileError::Changed);
+    EXPECT_EQ(seen, "old");
+    EXPECT_EQ(entriesSeen, 2u);
+    EXPECT_EQ(ReadFileBytes(file), "old and more");
+    EXPECT_EQ(Entries(), std::set<std::string>{"test.dat"});
+}
+
+struct ReadCase {
+    const char* name;
+    std::function<fs::path(const fs::path& dir)> make;
+    std::size_t bound;
+    FileError error;
+};
+
+class ReadRefusal : public FileIo, public testing::WithParamInterface<ReadCase> {};
+
+// Nothing the program reads may block it or fill its memory: a FIFO is refused at once (its open
+// would wait for a writer), a device or a folder is not a file, and a file beyond the bound is not
+// read at all.
+TEST_P(ReadRefusal, IsQuickAndSaysWhy)
+{
+    const fs::path path = GetParam().make(dir_);
+    const auto start = std::chrono::steady_clock::now();
+    const FileRead read = ReadRegularFile(path, GetParam().bound);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(read.error, GetParam().error);
+    EXPECT_TRUE(read.bytes.empty());
+    EXPECT_NE(read.message.find(path.string()), std::string::npos) << read.message;
+    EXPECT_EQ(ReadFileBytes(path, GetParam().bound), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileIo, ReadRefusal,
+                         testing::Values(ReadCase{"Fifo",
+                                                  [](const fs::path& dir) {
+                                                      EXPECT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+                                                      return dir / "fifo";
+                                                  },
+                                                  kMaxReadBytes, FileError::NotRegular},
+                                         ReadCase{"DevZero", [](const fs::path&) { return fs::path("/dev/zero"); },
+                                                  kMaxReadBytes, FileError::NotRegular},
+                                         ReadCase{"Folder", [](const fs::path& dir) { return dir; }, kMaxReadBytes,
+                                                  FileError::NotRegular},
+                                         ReadCase{"Missing", [](const fs::path& dir) { return dir / "missing"; },
+                                                  kMaxReadBytes, FileError::Missing},
+                                         ReadCase{"OverTheBound",
+                                                  [](const fs::path& dir) {
+                                                      std::ofstream(dir / "big", std::ios::binary)
+                                                          << std::string(4097, 'x');
+                                                      return dir / "big";
+                                                  },
+                                                  4096, FileError::TooLarge},
+                                         ReadCase{"HugeSparseFile",
+                                                  [](const fs::path& dir) {
+                                                      std::ofstream(dir / "huge", std::ios::binary).close();
+                                                      fs::resize_file(dir / "huge", kMaxReadBytes + 1);
+                                                      return dir / "huge";
+                                                  },
+                                                  kMaxReadBytes, FileError::TooLarge}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileIo, AFileAtTheBoundIsReadWhole)
+{
+    const std::string bytes = Pattern(4096);
+    Put(dir_ / "setting.ini", bytes);
+    const FileRead read = ReadRegularFile(dir_ / "setting.ini", 4096);
+    ASSERT_TRUE(read.ok()) << read.message;
+    EXPECT_EQ(read.bytes, bytes);
 }
 
 }  // namespace

@@ -183,9 +183,28 @@ TEST_F(SettingFileTest, MissingUndecodableAndFolderAreNoCalibration)
     EXPECT_FALSE(garbled.fields);
     EXPECT_FALSE(garbled.calibration);
 
+    // A folder, or a file far beyond four short lines, is there but no calibration; never read whole.
     std::filesystem::remove(File());
     std::filesystem::create_directory(File());
-    EXPECT_FALSE(ReadSettingFile(File()).exists);
+    const SettingFileRead folder = ReadSettingFile(File());
+    EXPECT_TRUE(folder.exists);
+    EXPECT_EQ(folder.error, FileError::NotRegular);
+    EXPECT_EQ(StateOfCalibration(folder, At(kMon, 9, 0, 0), true), CalibrationState::Damaged);
+    EXPECT_EQ(CalibrationStateMessage(CalibrationState::Damaged, folder),
+              "对时文件setting.ini无法读取：“" + File().string() + "”不是普通文件。请先手动对时！");
+    std::filesystem::remove(File());
+    WriteRaw("600\r\n14:05:30\r\n2007-05-12\r\n7\r\n" + std::string(kMaxSettingBytes, ' '));
+    EXPECT_EQ(ReadSettingFile(File()).error, FileError::TooLarge);
+}
+
+// The player's link to setting.ini in a synced folder stays a link.
+TEST_F(SettingFileTest, WritesThroughASymbolicLink)
+{
+    std::filesystem::create_directory(dir_ / "synced");
+    std::filesystem::create_symlink("synced/clock.ini", File());
+    ASSERT_TRUE(WriteSettingFile(File(), kSaturday).ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(File()));
+    EXPECT_EQ(ReadSettingFile(dir_ / "synced" / "clock.ini").fields, kSaturday);
 }
 
 }  // namespace

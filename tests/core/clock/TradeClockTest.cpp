@@ -71,20 +71,53 @@ TEST_P(OpenCases, RunsOnlyOnAValidCalibration)
 constexpr const char* kFirstRun = "第一次运行,请先手动对时！";
 constexpr const char* kMaintenance = "ride于星期二8点整系统维护了,请重新手动对时！";
 
+constexpr const char* kDamaged =
+    "对时文件setting.ini已损坏，无法使用；下次按时辰按钮对时会写入新的对时，请先手动对时！";
+constexpr const char* kFuture = "setting.ini中的对时时间比现在还晚（电脑的时钟可能被往回调过），请重新手动对时！";
+
+// A file that is there but damaged is no first run; a calibration later than now is no maintenance.
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenCases,
     testing::Values(OpenCase{"valid until the maintenance", kSaturdayFile, At(kMon, 9, 0, 0), nullptr},
                     OpenCase{"no file", nullptr, At(kMon, 9, 0, 0), kFirstRun},
-                    OpenCase{"short file", "600\r\n14:05:30\r\n2007-05-12\r\n", At(kMon, 9, 0, 0), kFirstRun},
-                    OpenCase{"negative phase", "-5\r\n14:05:30\r\n2007-05-12\r\n7\r\n", At(kMon, 9, 0, 0), kFirstRun},
-                    OpenCase{"phase 1800", "1800\r\n14:05:30\r\n2007-05-12\r\n7\r\n", At(kMon, 9, 0, 0), kFirstRun},
-                    OpenCase{"bad date", "600\r\n14:05:30\r\n2007-05-32\r\n7\r\n", At(kMon, 9, 0, 0), kFirstRun},
-                    OpenCase{"bad time", "600\r\n14:65:30\r\n2007-05-12\r\n7\r\n", At(kMon, 9, 0, 0), kFirstRun},
-                    OpenCase{"bytes that are not GBK", "600\r\n14:05:30\r\n\x80\r\n7\r\n", At(kMon, 9, 0, 0),
-                             kFirstRun},
+                    OpenCase{"short file", "600\r\n14:05:30\r\n2007-05-12\r\n", At(kMon, 9, 0, 0), kDamaged},
+                    OpenCase{"negative phase", "-5\r\n14:05:30\r\n2007-05-12\r\n7\r\n", At(kMon, 9, 0, 0), kDamaged},
+                    OpenCase{"phase 1800", "1800\r\n14:05:30\r\n2007-05-12\r\n7\r\n", At(kMon, 9, 0, 0), kDamaged},
+                    OpenCase{"bad date", "600\r\n14:05:30\r\n2007-05-32\r\n7\r\n", At(kMon, 9, 0, 0), kDamaged},
+                    OpenCase{"bad time", "600\r\n14:65:30\r\n2007-05-12\r\n7\r\n", At(kMon, 9, 0, 0), kDamaged},
+                    OpenCase{"a byte order mark",
+                             "\xEF\xBB\xBF"
+                             "600\r\n14:05:30\r\n2007-05-12\r\n7\r\n",
+                             At(kMon, 9, 0, 0), kDamaged},
+                    OpenCase{"bytes that are not GBK", "600\r\n14:05:30\r\n\x80\r\n7\r\n", At(kMon, 9, 0, 0), kDamaged},
                     OpenCase{"maintenance passed", kSaturdayFile, At(kWed, 9, 0, 0), kMaintenance},
                     OpenCase{"seven days on", kSaturdayFile, At(kNextSat, 14, 5, 30), kMaintenance},
-                    OpenCase{"calibrated in the future", kSaturdayFile, At(kSat, 14, 0, 0), kMaintenance}));
+                    OpenCase{"calibrated in the future", kSaturdayFile, At(kSat, 14, 0, 0), kFuture}));
+
+TEST_F(TradeClockTest, StartOnADamagedFileSaysSo)
+{
+    WriteRaw("600\r\n14:05:30\r\n");
+    auto& model = Make(At(kMon, 9, 0, 0));
+    model.Open();
+    const auto notice = model.PressStart().message();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text, kDamaged);
+}
+
+// setting.ini without write bits is the player's; a 时辰 press says so in our words and writes
+// nothing. A failure of the system is said in Chinese, with where, never its English.
+TEST_F(TradeClockTest, ShichenOnAReadOnlyFileIsRefusedInOurWords)
+{
+    WriteRaw(kSaturdayFile);
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_read);
+    auto& model = Make(At(kMon, 9, 0, 0));
+    model.Open();
+    model.PressStop();
+    const auto notice = model.PressShichen(4).message();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text, "保存setting.ini失败！\n对时文件setting.ini是只读的，不能保存！");
+    EXPECT_EQ(ReadRaw(), kSaturdayFile);
+}
 
 TEST_F(TradeClockTest, ReopenedTheSameDayFollowsTheGame)
 {
@@ -260,7 +293,8 @@ TEST_F(TradeClockTest, ShichenThatCannotBeStoredLeavesTheClockStanding)
     const auto notice = model.PressShichen(4).message();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->kind, Message::Kind::Titled);
-    EXPECT_EQ(notice->text.rfind("保存setting.ini失败！", 0), 0u) << notice->text;
+    EXPECT_EQ(notice->text, "保存setting.ini失败！\n无法在文件夹“" + (dir_ / "missing-folder").string() +
+                                "”中创建临时文件（文件或文件夹不存在）");
     EXPECT_FALSE(model.view().running);
     EXPECT_EQ(model.phase(), 0);
     // Standing as after 停止, not greyed out for good.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +110,67 @@ TEST_F(BankBackupsTest, RestoreBringsTheOldFileBackAndKeepsTheCurrentOne)
     backups().SetWriterForTest([](const std::filesystem::path&, std::string_view) { return FileStatus{"denied"}; });
     EXPECT_EQ(RestoreBankBackup(bankPath, backups(), list.front()).message, kBackupFailedMessage);
     EXPECT_EQ(Slurp(bankPath), Gbk(NumberedBank(3)));
+}
+
+// Backups named in the future (the clock was set back, or the folder came from another machine) are
+// older than what this session writes: they go first, and the backup just made never goes.
+TEST_F(BankBackupsTest, BackupsNamedInTheFutureDoNotEvictTodaysOnes)
+{
+    std::filesystem::create_directories(backups().folder());
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    for (int i = 1; i <= static_cast<int>(kBankBackupsKept); ++i) {
+        const std::filesystem::path future =
+            backups().folder() / BankBackupName("test", ".dat", LocalMoment{2099, 1, 1, 0, 0, 0, 0, 5}, i);
+        Spit(future, Gbk(NumberedBank(1)));
+        std::filesystem::last_write_time(future, longAgo + std::chrono::minutes(i));
+    }
+    ASSERT_TRUE(Modify("一").done);
+    clock.AdvanceSeconds(1);
+    ASSERT_TRUE(Modify("二").done);
+    const std::vector<BankBackup> list = backups().List();
+    ASSERT_EQ(list.size(), kBankBackupsKept);
+    EXPECT_EQ(list[0].path.filename(), "test_2026-12-10_16-05-04_01.dat");
+    EXPECT_EQ(list[1].path.filename(), "test_2026-12-10_16-05-03_01.dat");
+    EXPECT_EQ(Slurp(list[1].path), Gbk(NumberedBank(3)));
+    // The two oldest written of the future-named ones went.
+    EXPECT_EQ(list.back().path.filename(), "test_2099-01-01_00-00-00_03.dat");
+}
+
+// A write from outside while the current file is being backed up stops the restore: the line
+// stays in the file and the backup holds what was compared.
+TEST_F(BankBackupsTest, RestoreStopsForAnOutsideWriteAndLosesNothing)
+{
+    ASSERT_TRUE(Modify("改过").done);
+    const BankBackup older = backups().List().front();
+    const std::string modified = Slurp(bankPath);
+    const std::string outside = Gbk("4,古代常识,外来的题？,答,甲,乙,丙\r\n");
+    backups().SetWriterForTest([&](const std::filesystem::path& path, std::string_view bytes) {
+        std::ofstream(bankPath, std::ios::binary | std::ios::app) << outside;
+        return WriteFileAtomically(path, bytes);
+    });
+    clock.AdvanceSeconds(1);
+    EXPECT_EQ(RestoreBankBackup(bankPath, backups(), older).message, kRestoreChangedMessage);
+    EXPECT_EQ(Slurp(bankPath), modified + outside);
+    EXPECT_EQ(Slurp(backups().List().front().path), modified);
+}
+
+// The moment a restore is needed most: the bank cannot be read. Nothing readable to back up, so
+// the backup simply comes back, readable again.
+TEST_F(BankBackupsTest, RestoreWorksWhenTheCurrentFileIsUnreadable)
+{
+    ASSERT_TRUE(Modify("改过").done);
+    const BankBackup older = backups().List().front();
+    std::filesystem::permissions(bankPath, std::filesystem::perms::none);
+    std::filesystem::permissions(backups().folder(), std::filesystem::perms::all);
+    std::filesystem::permissions(older.path, std::filesystem::perms::all);
+    const std::filesystem::path bankFile = bankPath;
+    EXPECT_TRUE(testing_support::AsOrdinaryUser(dir_, [&] {
+        FakeClock later(LocalMoment{2026, 12, 10, 17, 0, 0, 0, 5});
+        BankBackups mine(bankFile, later);
+        const BankEditResult r = RestoreBankBackup(bankFile, mine, older);
+        std::cerr << r.message << "\n";
+        return r.done && ReadFileBytes(bankFile) == Gbk(NumberedBank(3)) && mine.List().size() == 1;
+    }));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -106,6 +110,81 @@ TEST_F(BankMergeFileTest, WritesAfterABackupAndOnlyWhatWasPreviewed)
     EXPECT_EQ(ApplyMerge(bank, backups, p, {false}).message, kMergeChangedMessage);
     EXPECT_EQ(Slurp(bank), now);
     EXPECT_EQ(backups.List().size(), 1U);
+}
+
+// Nothing new and no conflict taken: nothing is written and no backup is used up.
+TEST_F(BankMergeFileTest, AMergeThatChangesNothingIsRefusedUntouched)
+{
+    const std::filesystem::path bank = dir_ / "test.dat";
+    Spit(bank, Gbk(kOurs));
+    FakeClock clock(LocalMoment{2026, 12, 10, 16, 30, 0, 0, 5});
+    BankBackups backups(bank, clock);
+    MergePreview p = *PreviewMerge(Slurp(bank), Gbk("5,游戏知识,悟空的师父是谁？,菩提祖师,八戒,沙僧,唐僧\r\n"
+                                                    "6,古代常识,一年有几个季节？,四个,两个,八个,十个\r\n"))
+                          .preview;
+    EXPECT_FALSE(p.HasChanges());
+    EXPECT_EQ(ApplyMerge(bank, backups, p).message, kNothingToMergeMessage);
+    EXPECT_EQ(Slurp(bank), Gbk(kOurs));
+    EXPECT_TRUE(backups.List().empty());
+    // "全部用对方的" makes it one.
+    p.TakeTheirsEverywhere(true);
+    EXPECT_TRUE(p.HasChanges());
+    const BankEditResult done = ApplyMerge(bank, backups, p);
+    ASSERT_TRUE(done.done) << done.message;
+    EXPECT_EQ(done.message, "合并完毕！新增0道题，1道冲突的题改用了对方的答案。");
+}
+
+TEST_F(BankMergeFileTest, AnOutsideWriteDuringTheBackupStopsTheMerge)
+{
+    const std::filesystem::path bank = dir_ / "test.dat";
+    Spit(bank, Gbk(kOurs));
+    FakeClock clock(LocalMoment{2026, 12, 10, 16, 30, 0, 0, 5});
+    BankBackups backups(bank, clock);
+    const std::string outside = Gbk("4,古代常识,外来的题？,答,甲,乙,丙\r\n");
+    backups.SetWriterForTest([&](const std::filesystem::path& path, std::string_view bytes) {
+        std::ofstream(bank, std::ios::binary | std::ios::app) << outside;
+        return WriteFileAtomically(path, bytes);
+    });
+    const MergePreview p = *PreviewMerge(Slurp(bank), Gbk(kTheirs)).preview;
+    EXPECT_EQ(ApplyMerge(bank, backups, p, {true}).message, kMergeChangedMessage);
+    EXPECT_EQ(Slurp(bank), Gbk(kOurs) + outside);
+}
+
+// Whatever the player picks to merge, it is read without blocking and within the bound.
+TEST_F(BankMergeFileTest, OnlyARegularFileOfSaneSizeIsMerged)
+{
+    const std::filesystem::path bank = dir_ / "test.dat";
+    Spit(bank, Gbk(kOurs));
+    const std::filesystem::path fifo = dir_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(PreviewMergeFiles(bank, fifo).message,
+              "无法合并：“" + fifo.string() + "”不是普通文件，没有写入任何内容！");
+    EXPECT_EQ(PreviewMergeFiles(bank, "/dev/zero").message, "无法合并：“/dev/zero”不是普通文件，没有写入任何内容！");
+    // A line broken by a lone CR is named a line break, not a quote.
+    Spit(dir_ / "theirs.dat", Gbk("1,古代常识,新题\r二,答,甲,乙,丙\r\n"));
+    EXPECT_EQ(PreviewMergeFiles(bank, dir_ / "theirs.dat").message,
+              "无法合并：所选文件第1行中间有单独的回车符（换行），没有写入任何内容！");
+    Spit(dir_ / "theirs.dat", Gbk(kTheirs));
+    ASSERT_TRUE(PreviewMergeFiles(bank, dir_ / "theirs.dat").preview);
+}
+
+// Many conflicts are rows with a choice each: cheap to hold and to tick all at once.
+TEST(BankMergeTest, AHundredThousandConflictsPreviewQuickly)
+{
+    std::string ours;
+    std::string theirs;
+    for (int k = 1; k <= 100000; ++k) {
+        const std::string s = std::to_string(k);
+        ours += s + ",古代常识,问题" + s + "？,答" + s + ",甲,乙,丙\r\n";
+        theirs += s + ",古代常识,问题" + s + "？,另" + s + ",甲,乙,丙\r\n";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    MergePreviewResult result = PreviewMerge(Gbk(ours), Gbk(theirs));
+    ASSERT_TRUE(result.preview);
+    result.preview->TakeTheirsEverywhere(true);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(result.preview->conflicts.size(), 100000u);
+    EXPECT_TRUE(result.preview->conflicts.back().takeTheirs);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -53,6 +56,27 @@ inline std::string NumberedBank(int n)
         text += s + ",古代常识,问题" + s + "？,答" + s + ",甲" + s + ",乙" + s + ",丙" + s + "\r\n";
     }
     return text;
+}
+
+// Runs `body` with an ordinary user's rights (root reads a file whatever its mode) in a child
+// process when the tests run as root, with `dir` opened to that user; true when `body` said so.
+inline bool AsOrdinaryUser(const std::filesystem::path& dir, const std::function<bool()>& body)
+{
+    if (::geteuid() != 0) {
+        return body();
+    }
+    std::filesystem::permissions(dir, std::filesystem::perms::all);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+            ::_exit(2);
+        }
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // A fresh directory for one test, removed afterwards.

@@ -115,15 +115,17 @@ INSTANTIATE_TEST_SUITE_P(Writer, FormatField,
                          testing::Values(FieldCase{"Plain", "一年有几个季节？", "一年有几个季节？"},
                                          FieldCase{"QuoteInsideStaysPlain", "他说\"好\"", "他说\"好\""},
                                          FieldCase{"Comma", "甲,乙", "\"甲,乙\""},
-                                         FieldCase{"LeadingBlank", " 甲", "\" 甲\""},
+                                         FieldCase{"LeadingBlankIsNotWorthQuotes", " 甲", " 甲"},
+                                         FieldCase{"BlanksThenAQuote", "  \"x", "\"  \"\"x"},
                                          FieldCase{"LeadingQuote", "\"x", "\"\"\"x"},
                                          FieldCase{"CommaThenQuote", "a,b\"c", "\"a,b\"\"c"},
                                          FieldCase{"QuoteThenCommaCannotBeCarried", "\"a,b", std::nullopt},
                                          FieldCase{"LineBreakCannotBeCarried", "a\r\nb", std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Whatever the writer agrees to carry, the reader gets back exactly, blanks, commas and quotes
-// included.
+// Whatever the writer agrees to carry, the reader gets back exactly, commas, quotes and quoted
+// blanks included; only the leading blanks of a field without a comma are dropped, as reading
+// always dropped them.
 TEST(QuestionFile, WhatIsWrittenReadsBackTheSame)
 {
     std::mt19937 random(20261210);
@@ -144,18 +146,53 @@ TEST(QuestionFile, WhatIsWrittenReadsBackTheSame)
         ++carried;
         const auto back = ParseQuestionFile(Gbk(*line));
         ASSERT_EQ(back.records.size(), 1u) << *line;
-        EXPECT_EQ(back.records[0], r) << *line;
+        QuestionRecord expected = r;
+        for (std::string* f : {&expected.id, &expected.category, &expected.question, &expected.correct,
+                               &expected.wrong1, &expected.wrong2, &expected.wrong3}) {
+            *f = std::string(ReadBackField(*f));
+        }
+        EXPECT_EQ(back.records[0], expected) << *line;
     }
     EXPECT_GT(carried, 1000);
 }
 
-TEST(QuestionFile, RewriteTrimsTrailingBlanksAndKeepsLeadingOnes)
+// A leading blank typed into a field is written as typed and skipped by the reader: no quotes for
+// it. Only a comma inside a field (one read from a quoted field) keeps its quotes and blanks.
+TEST(QuestionFile, RewriteTrimsTrailingBlanksAndQuotesOnlyForCommas)
 {
-    const QuestionRecord r{"5 ", "古代常识  ", " 问题 ", "答", "甲", "乙", "丙\t"};
-    EXPECT_EQ(FormatQuestionLine(r, true), "5,古代常识,\" 问题\",答,甲,乙,丙\r\n");
+    const QuestionRecord r{"5 ", "古代常识  ", " 问题 ", "答", " 甲,乙", "乙", "丙\t"};
+    EXPECT_EQ(FormatQuestionLine(r, true), "5,古代常识, 问题,答,\" 甲,乙\",乙,丙\r\n");
     const auto file = FormatQuestionFile({r});
     ASSERT_TRUE(file);
-    EXPECT_EQ(*file, Gbk("5,古代常识,\" 问题\",答,甲,乙,丙\r\n"));
+    EXPECT_EQ(*file, Gbk("5,古代常识, 问题,答,\" 甲,乙\",乙,丙\r\n"));
+    const auto back = ParseQuestionFile(*file);
+    ASSERT_EQ(back.records.size(), 1u);
+    EXPECT_EQ(back.records[0].question, "问题");
+    EXPECT_EQ(back.records[0].wrong1, " 甲,乙");
+}
+
+// A carriage return inside a line is a broken line, named as such with its number; the lines
+// around it still load.
+TEST(QuestionFile, ALoneCarriageReturnMarksItsLine)
+{
+    const auto content =
+        ParseQuestionFile(Gbk("1,a,问,答,甲,乙,丙\r\n2,a,问\r二,答,甲,乙,丙\r\n3,a,问,答,甲,乙,丙\r\n"));
+    EXPECT_EQ(content.records.size(), 2u);
+    EXPECT_EQ(content.lineBreakLines, std::vector<std::size_t>{2});
+    EXPECT_EQ(content.badLines, std::vector<std::size_t>{2});
+}
+
+TEST(QuestionFile, ALineBeyondTheBoundStopsTheRead)
+{
+    const std::string longLine = "2,a," + std::string(kMaxQuestionLineBytes, 'x') + ",答,甲,乙,丙\r\n";
+    const auto content = ParseQuestionFile("1,a,q,c,w,w,w\r\n" + longLine);
+    EXPECT_EQ(content.longLine, 2u);
+    EXPECT_TRUE(content.records.empty());
+    // Exactly at the bound is still a line.
+    const std::string atBound = "1,a,q,c,w,w," + std::string(kMaxQuestionLineBytes - 14, 'w') + "\r\n";
+    ASSERT_EQ(atBound.size(), kMaxQuestionLineBytes);
+    EXPECT_FALSE(ParseQuestionFile(atBound).longLine);
+    EXPECT_EQ(ParseQuestionFile(atBound).records.size(), 1u);
 }
 
 }  // namespace

@@ -71,12 +71,14 @@ TEST_F(Pages, AddWithAnEmptyFieldWritesNothing)
 TEST_F(Pages, AFailedAddKeepsWhatThePlayerTyped)
 {
     Load(NumberedBank(2));
-    store_->SetWriterForTest([](const std::filesystem::path&, std::string_view) { return FileStatus{"disk full"}; });
+    store_->SetWriterForTest([](const std::filesystem::path&, std::string_view) {
+        return FileStatus{"磁盘空间不足", FileError::NoSpace};
+    });
     AddPageModel add;
     add.Open(bank_);
     Fill(add, {"问", "答", "甲", "乙", "丙"});
     const Outcome out = add.Add(*store_);
-    EXPECT_EQ(out.warning(), kSaveFailedMessage);
+    EXPECT_EQ(out.warning(), std::string(kSaveFailedMessage) + "\n磁盘空间不足");
     EXPECT_EQ(add.status(), "");
     EXPECT_EQ(add.idText(), "3");
     EXPECT_EQ(add.fields()[4], "丙");

@@ -4,8 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -38,7 +42,7 @@ protected:
     }
     static FileStatus FailingWriter(const std::filesystem::path&, std::string_view)
     {
-        return FileStatus{"write: No space left on device"};
+        return FileStatus{"写入“test.dat”的新内容时出错（磁盘空间不足）", FileError::NoSpace};
     }
 
     QuestionBank bank_;
@@ -176,7 +180,7 @@ TEST_F(Store, AFailedWriteChangesNothingAndIsNotDone)
     for (const BankEditResult& r :
          {store_->Append(kNew), store_->Replace(1, bank_.Record(1), updated), store_->Remove(1, bank_.Record(1))}) {
         EXPECT_FALSE(r.done);
-        EXPECT_EQ(r.message, kSaveFailedMessage);
+        EXPECT_EQ(r.message, std::string(kSaveFailedMessage) + "\n写入“test.dat”的新内容时出错（磁盘空间不足）");
     }
     EXPECT_EQ(Slurp(File()), before);
     ASSERT_EQ(bank_.Count(), 5u);
@@ -296,6 +300,208 @@ TEST_F(Store, EveryRewriteIsTheWholeBankAsWritten)
             ASSERT_NE(std::find(found.begin(), found.end(), i), found.end()) << "step " << step;
         }
     }
+}
+
+// The player's link to a synced folder stays a link through every kind of save.
+TEST_F(Store, EditsGoThroughASymbolicLinkToTheFileItNames)
+{
+    std::filesystem::create_directory(dir_ / "synced");
+    const std::filesystem::path target = dir_ / "synced" / "bank.dat";
+    Spit(target, Gbk(NumberedBank(5)));
+    std::filesystem::create_symlink(target, File());
+    store_ = std::make_unique<QuestionStore>(bank_, File());
+    ASSERT_EQ(store_->Load(), std::nullopt);
+    ASSERT_TRUE(store_->Append(QuestionRecord{"6", "历史知识", "新问题？", "新答", "错一", "错二", "错三"}).done);
+    QuestionRecord changed = bank_.Record(1);
+    changed.correct = "改";
+    ASSERT_TRUE(store_->Replace(1, bank_.Record(1), changed).done);
+    ASSERT_TRUE(store_->Remove(0, bank_.Record(0)).done);
+    EXPECT_TRUE(std::filesystem::is_symlink(File()));
+    EXPECT_EQ(Slurp(target), Slurp(File()));
+    const auto content = ParseQuestionFile(Slurp(target));
+    ASSERT_EQ(content.records.size(), 5u);
+    EXPECT_EQ(content.records[0].question, "新问题？");
+    EXPECT_EQ(content.records[1].correct, "改");
+}
+
+// chmod a-w is the player's "do not touch": every edit is refused, 添加 before its page opens.
+TEST_F(Store, AFileWithoutWriteBitsIsNeverWritten)
+{
+    LoadText(NumberedBank(5));
+    const std::string before = Slurp(File());
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    EXPECT_EQ(store_->CheckBeforeAdd().refused, kBankReadOnlyMessage);
+    QuestionRecord changed = bank_.Record(1);
+    changed.correct = "改";
+    for (const BankEditResult& r :
+         {store_->Append(kNew), store_->Replace(1, bank_.Record(1), changed), store_->Remove(1, bank_.Record(1))}) {
+        EXPECT_FALSE(r.done);
+        EXPECT_EQ(r.message, kBankReadOnlyMessage);
+    }
+    EXPECT_EQ(Slurp(File()), before);
+    EXPECT_EQ(bank_.Count(), 5u);
+}
+
+// Another program (a sync client, an editor) appends a line while we save: the save stops instead
+// of writing over it, the backup holds the bytes that were compared, and the bank shows the file
+// as it now is.
+TEST_F(Store, AnOutsideWriteDuringTheSaveIsNeverLost)
+{
+    LoadText(NumberedBank(5));
+    const std::string original = Slurp(File());
+    const std::string outside = Gbk("6,古代常识,外来的题？,答,甲,乙,丙\r\n");
+    std::vector<std::string> backedUp;
+    store_->SetBeforeRewrite([&](std::string_view bytes) -> std::optional<std::string> {
+        backedUp.emplace_back(bytes);
+        if (backedUp.size() == 1) {
+            std::ofstream(File(), std::ios::binary | std::ios::app) << outside;
+        }
+        return std::nullopt;
+    });
+    QuestionRecord changed = bank_.Record(1);
+    changed.correct = "改";
+    const BankEditResult r = store_->Replace(1, bank_.Record(1), changed);
+    EXPECT_FALSE(r.done);
+    EXPECT_EQ(r.message, kChangedOutsideMessage);
+    EXPECT_EQ(Slurp(File()), original + outside);
+    ASSERT_EQ(backedUp.size(), 1u);
+    EXPECT_EQ(backedUp[0], original);
+    ASSERT_EQ(bank_.Count(), 6u);
+    EXPECT_EQ(bank_.Record(5).question, "外来的题？");
+    // Done again on the file as it is now, the edit goes through and keeps the new line.
+    changed = bank_.Record(1);
+    changed.correct = "改";
+    ASSERT_TRUE(store_->Replace(1, bank_.Record(1), changed).done);
+    EXPECT_EQ(backedUp.back(), original + outside);
+    EXPECT_EQ(ParseQuestionFile(Slurp(File())).records.size(), 6u);
+}
+
+struct RefusedBank {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    std::string message;
+};
+
+class StoreRefusal : public Store, public testing::WithParamInterface<RefusedBank> {};
+
+// What no bank file looks like is refused at load, quickly, with a message that says why; the
+// window neither blocks nor fills its memory.
+TEST_P(StoreRefusal, AtLoadWithItsReason)
+{
+    GetParam().make(File());
+    store_ = std::make_unique<QuestionStore>(bank_, File());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(store_->Load(), GetParam().message);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(bank_.Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, StoreRefusal,
+    testing::Values(RefusedBank{"Fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+                                "题库文件不是普通文件，无法读取！"},
+                    RefusedBank{"OverSixtyFourMegabytes",
+                                [](const std::filesystem::path& f) {
+                                    Spit(f, Gbk(NumberedBank(3)));
+                                    std::filesystem::resize_file(f, 64u * 1024 * 1024 + 1);
+                                },
+                                "题库文件超过了64MB，不是正常的题库，没有读入！"},
+                    RefusedBank{"ALineOverSixtyFourKilobytes",
+                                [](const std::filesystem::path& f) {
+                                    Spit(f, Gbk(NumberedBank(2)) + "3,a," + std::string(70000, 'x') + ",b,c,d,e\r\n");
+                                },
+                                "题库第3行超过了64KB，不是正常的题目，题库没有读入！"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Store, AnUnreadableFileIsSaidToBeUnreadableNotMissing)
+{
+    Spit(File(), Gbk(NumberedBank(3)));
+    std::filesystem::permissions(File(), std::filesystem::perms::none);
+    const std::filesystem::path file = File();
+    EXPECT_TRUE(AsOrdinaryUser(dir_, [&] {
+        QuestionBank bank;
+        QuestionStore store(bank, file);
+        const auto notice = store.Load();
+        std::cerr << notice.value_or("(none)") << "\n";
+        return notice == "题库文件无法读取（没有读取权限），请检查题库文件的权限！";
+    }));
+}
+
+// A lone CR is reported at load by its line, named a line break, like the other broken lines.
+TEST_F(Store, ALoneCarriageReturnIsReportedAtLoadByItsLine)
+{
+    EXPECT_EQ(LoadText("1,古代常识,问,答,甲,乙,丙\r\n2,古代常识,问\r二,答,甲,乙,丙\r\n3,古代常识,问,答,甲,乙,丙\r\n"),
+              "题库第2行中间有单独的回车符（换行），没有列出；改正之前不能修改或删除！");
+    EXPECT_EQ(bank_.Count(), 2u);
+    EXPECT_EQ(store_->Remove(0, bank_.Record(0)).message,
+              "题库第2行中间有单独的回车符（换行），没有列出；改正之前不能修改或删除！");
+}
+
+// Once the player mends a file refused as not GBK, the next action takes it as it is now.
+TEST_F(Store, AMendedFileIsTakenAtTheNextAction)
+{
+    LoadBytes(Gbk(NumberedBank(2)) + "3,a,\x81\x20,b,c,d,e\r\n");
+    ASSERT_TRUE(store_->undecodableLine());
+    EXPECT_EQ(store_->Append(kNew).message, UndecodableMessage(3));
+    Spit(File(), Gbk(NumberedBank(3)));
+    const QuestionStore::AddCheck check = store_->CheckBeforeAdd();
+    EXPECT_FALSE(check.refused);
+    EXPECT_EQ(check.nextId, "4");
+    Spit(File(), Gbk(NumberedBank(4)));
+    ASSERT_TRUE(store_->Append(QuestionRecord{"5", "历史知识", "新？", "答", "甲", "乙", "丙"}).done);
+    EXPECT_EQ(bank_.Count(), 5u);
+}
+
+// A bank saved as UTF-8 (the usual way such files arise) is offered a conversion, backed up first.
+TEST_F(Store, AUtf8BankIsOfferedAConversionToGbkAfterABackup)
+{
+    const std::string utf8 = "\xEF\xBB\xBF" + NumberedBank(3);
+    LoadBytes(utf8);
+    std::vector<std::string> backedUp;
+    store_->SetBeforeRewrite([&](std::string_view bytes) -> std::optional<std::string> {
+        backedUp.emplace_back(bytes);
+        return std::nullopt;
+    });
+    const QuestionStore::AddCheck check = store_->CheckBeforeAdd();
+    EXPECT_TRUE(check.offerGbkConversion);
+    EXPECT_EQ(check.refused, kConvertUtf8Question);
+    const BankEditResult converted = store_->ConvertToGbk();
+    ASSERT_TRUE(converted.done) << converted.message;
+    EXPECT_EQ(backedUp, std::vector<std::string>{utf8});
+    EXPECT_EQ(Slurp(File()), Gbk(NumberedBank(3)));
+    EXPECT_FALSE(store_->undecodableLine());
+    EXPECT_EQ(bank_.ListLineAt(2), "<3>[古代常识] 问题3？");
+    // Plain bytes that are neither are only refused.
+    LoadBytes(Gbk(NumberedBank(1)) + "2,a,\x81\x20,b,c,d,e\r\n");
+    EXPECT_FALSE(store_->CheckBeforeAdd().offerGbkConversion);
+    EXPECT_EQ(store_->CheckBeforeAdd().refused, UndecodableMessage(2));
+}
+
+// After lines were deleted outside, 添加 proposes an id no question holds.
+TEST_F(Store, AddProposesTheNextFreeId)
+{
+    LoadText("1,a,q,c,w,w,w\r\n2,a,q,c,w,w,w\r\n4,a,q,c,w,w,w\r\n5,a,q,c,w,w,w\r\n");
+    EXPECT_EQ(store_->CheckBeforeAdd().nextId, "6");
+    LoadText("1,a,q,c,w,w,w\r\n2,a,q,c,w,w,w\r\n7,a,q,c,w,w,w\r\n");
+    EXPECT_EQ(store_->CheckBeforeAdd().nextId, "4");
+}
+
+// A typed leading blank is written as typed, not quoted; the reader skips it, so the list and a
+// later rewrite are without it.
+TEST_F(Store, ATypedLeadingBlankIsNotProtectedByQuotes)
+{
+    LoadText(NumberedBank(5));
+    const std::string before = Slurp(File());
+    ASSERT_TRUE(
+        store_->Append(QuestionRecord{"6", "其它题目", " 围棋棋盘有几路？", "十九", "九", "十三", "二十"}).done);
+    EXPECT_EQ(Slurp(File()), before + Gbk("6,其它题目, 围棋棋盘有几路？,十九,九,十三,二十\r\n"));
+    EXPECT_EQ(bank_.ListLineAt(5), "<6>[其它题目] 围棋棋盘有几路？");
+    QuestionRecord changed = bank_.Record(5);
+    changed.wrong1 = " 八";
+    ASSERT_TRUE(store_->Replace(5, bank_.Record(5), changed).done);
+    EXPECT_EQ(Slurp(File()), before + Gbk("6,其它题目,围棋棋盘有几路？,十九, 八,十三,二十\r\n"));
+    EXPECT_EQ(bank_.Record(5).wrong1, "八");
+    EXPECT_EQ(ParseQuestionFile(Slurp(File())).records[5], bank_.Record(5));
 }
 
 TEST(StoreMessages, BadLinesAreListedOnce)

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include "core/exam/QuestionStore.h"
 #include "gui/app/Form1.h"
 #include "gui/widgets/DcButton.h"
+#include "gui/widgets/MessageBox.h"
 #include "gui/widgets/PageFrame.h"
 
 using namespace guitest;
@@ -347,7 +349,9 @@ private slots:
         QVERIFY(Page(5)->isVisible());
     }
 
-    // A file that is not GBK is read, said to be so, and never written.
+    // A file that is not GBK is read, said to be so, and never written: 添加 refuses before its page
+    // opens, so nothing is typed for nothing. Once the file is mended outside, 添加 takes it as it
+    // is now, without a restart.
     void undecodableBankIsReadOnly()
     {
         QByteArray bytes = Gbk(kSmallBank);
@@ -361,17 +365,49 @@ private slots:
         QCOMPARE(warnings, QStringList{zicalc::ToQ(zicalc::UndecodableMessage(4))});
         Click(form_.get(), u"Option3(0)"_qs);
         QCOMPARE(Lines().size(), 4);
-        Click(form_.get(), u"Button17(1)"_qs);
-        for (int i = 0; i < 5; ++i) {
-            TypeIn(Find<QLineEdit>(form_.get(), u"Text18(%1)"_qs.arg(i)), u"x"_qs);
-        }
-        WarningRecorder recorder;
-        Click(form_.get(), u"Button22(0)"_qs);
-        QCOMPARE(recorder.messages, QStringList{zicalc::ToQ(zicalc::UndecodableMessage(4))});
-        QCOMPARE(Find<QLabel>(form_.get(), u"Label19"_qs)->text(), QString());
-        QCOMPARE(Text(form_.get(), u"Text18(0)"_qs), u"x"_qs);
+        const QStringList refused = AnswerWarnings([&] { Click(form_.get(), u"Button17(1)"_qs); });
+        QCOMPARE(refused, QStringList{zicalc::ToQ(zicalc::UndecodableMessage(4))});
+        QVERIFY(Page(5)->isVisible() && !Page(9)->isVisible());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);
+        f.close();
+
+        WriteBank(kSmallBank + u"4,游戏知识,新的,答,a,b,c\r\n"_qs);
+        WarningRecorder none;
+        Click(form_.get(), u"Button17(1)"_qs);
+        QCOMPARE(none.messages, QStringList{});
+        QVERIFY(Page(9)->isVisible());
+        QCOMPARE(Text(form_.get(), u"Text23"_qs), u"5"_qs);
+    }
+
+    // A bank saved as UTF-8 is offered a conversion at 添加; said yes to, the file is backed up and
+    // becomes GBK, and the page opens.
+    void utf8BankIsConvertedAfterABackup()
+    {
+        const QByteArray utf8 = kSmallBank.toUtf8();
+        QFile f(workDir_->filePath(u"test.dat"_qs));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(utf8);
+        f.close();
+        form_ = ShowMainWindow();
+        AnswerWarnings([&] { Click(form_.get(), u"Button0(5)"_qs); });
+        QStringList told;
+        QStringList asked;
+        {
+            ConfirmationAnswerer yes(true);
+            told = AnswerWarnings([&] { Click(form_.get(), u"Button17(1)"_qs); });
+            asked = yes.questions;
+        }
+        QCOMPARE(asked, QStringList{zicalc::ToQ(zicalc::kConvertUtf8Question)});
+        QCOMPARE(told, QStringList{zicalc::ToQ(zicalc::kConvertedMessage)});
+        QCOMPARE(BankText(), kSmallBank);
+        const QStringList backups = QDir(workDir_->filePath(u"backup"_qs)).entryList(QDir::Files);
+        QCOMPARE(backups.size(), 1);
+        QFile backup(workDir_->filePath(u"backup/"_qs + backups.front()));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), utf8);
+        QVERIFY(Page(9)->isVisible());
+        QCOMPARE(Text(form_.get(), u"Text23"_qs), u"4"_qs);
     }
 
 private:
