@@ -1,8 +1,7 @@
 #include "core/exam/BankToolsModel.h"
 
-#include <system_error>
+#include <algorithm>
 
-#include "core/app/FileIo.h"
 #include "core/exam/QuestionStore.h"
 
 namespace zicalc {
@@ -83,22 +82,10 @@ Outcome BankToolsModel::PreviewFile(const std::filesystem::path& theirs)
         return out;
     }
     DropPreview();
-    const std::optional<std::string> theirBytes = ReadFileBytes(theirs);
-    std::error_code ec;
-    const std::optional<std::string> ourBytes =
-        std::filesystem::exists(bankPath_, ec) ? ReadFileBytes(bankPath_) : std::string();
-    if (!theirBytes) {
-        out.Warn(std::string(kMergeUnreadableMessage));
-    } else if (!ourBytes) {
-        out.Warn("无法读取题库文件" + bankPath_.filename().string() + "，没有写入任何内容！");
-    } else {
-        MergePreviewResult result = PreviewMerge(*ourBytes, *theirBytes);
-        preview_ = std::move(result.preview);
-        if (preview_) {
-            takeTheirs_.assign(preview_->conflicts.size(), false);
-        } else {
-            out.Warn(std::move(result.message));
-        }
+    MergePreviewResult result = PreviewMergeFiles(bankPath_, theirs);
+    preview_ = std::move(result.preview);
+    if (!preview_) {
+        out.Warn(std::move(result.message));
     }
     Update();
     return out;
@@ -106,19 +93,34 @@ Outcome BankToolsModel::PreviewFile(const std::filesystem::path& theirs)
 
 void BankToolsModel::SetTakeTheirs(std::size_t row, bool take)
 {
-    if (row >= takeTheirs_.size() || takeTheirs_[row] == take) {
+    if (!preview_ || row >= preview_->conflicts.size() || preview_->conflicts[row].takeTheirs == take) {
         return;
     }
-    takeTheirs_[row] = take;
-    ticked_ = take ? ticked_ + 1 : ticked_ - 1;
+    preview_->conflicts[row].takeTheirs = take;
     Update();
 }
 
 void BankToolsModel::SetAllTheirs(bool take)
 {
-    takeTheirs_.assign(takeTheirs_.size(), take);
-    ticked_ = take ? takeTheirs_.size() : 0;
+    if (!preview_) {
+        return;
+    }
+    preview_->TakeTheirsEverywhere(take);
     Update();
+}
+
+bool BankToolsModel::TakesTheirs(std::size_t row) const
+{
+    return preview_ && row < preview_->conflicts.size() && preview_->conflicts[row].takeTheirs;
+}
+
+std::size_t BankToolsModel::TickedCount() const
+{
+    if (!preview_) {
+        return 0;
+    }
+    return static_cast<std::size_t>(std::count_if(preview_->conflicts.begin(), preview_->conflicts.end(),
+                                                  [](const MergeConflict& c) { return c.takeTheirs; }));
 }
 
 std::string_view BankToolsModel::ConflictCell(std::size_t row, ConflictColumn column) const
@@ -148,7 +150,7 @@ Outcome BankToolsModel::Merge()
     }
     pending_ = Pending::Merge;
     out.Confirm(std::string(form23::kConfirmTitle), "合并吗？将新增" + std::to_string(preview_->added.size()) +
-                                                        "道题，" + std::to_string(ticked_) +
+                                                        "道题，" + std::to_string(TickedCount()) +
                                                         "道冲突的题改用对方的答案；现在的题库会先备份。");
     return out;
 }
@@ -168,7 +170,7 @@ Outcome BankToolsModel::Confirmed()
         }
         out.Warn(result.done ? std::string(kRestoredMessage) : result.message);
     } else if (pending == Pending::Merge && preview_) {
-        const BankEditResult result = ApplyMerge(bankPath_, backups_, *preview_, takeTheirs_);
+        const BankEditResult result = ApplyMerge(bankPath_, backups_, *preview_);
         bankChanged_ = result.done;
         DropPreview();
         out.Warn(result.message);
@@ -183,8 +185,6 @@ Outcome BankToolsModel::Confirmed()
 void BankToolsModel::DropPreview()
 {
     preview_.reset();
-    takeTheirs_.clear();
-    ticked_ = 0;
     ++previewNumber_;
 }
 
@@ -219,10 +219,11 @@ void BankToolsModel::Update()
         v.counts = "新题：" + std::to_string(preview_->added.size()) + "道    已有：" + std::to_string(preview_->same) +
                    "道    冲突：" + std::to_string(preview_->conflicts.size()) + "道";
         v.conflictCount = preview_->conflicts.size();
-        v.allTheirs = ticked_ == 0 ? TickState::None : ticked_ == v.conflictCount ? TickState::All : TickState::Some;
+        const std::size_t ticked = TickedCount();
+        v.allTheirs = ticked == 0 ? TickState::None : ticked == v.conflictCount ? TickState::All : TickState::Some;
         v.allTheirsEnabled = v.conflictCount > 0;
         // A merge that adds and changes nothing would only rewrite the file and use up a backup.
-        v.mergeEnabled = !preview_->added.empty() || ticked_ > 0;
+        v.mergeEnabled = preview_->HasChanges();
         if (!v.mergeEnabled) {
             v.mergeToolTip = std::string(form23::kNothingToMergeTip);
         }

@@ -90,7 +90,7 @@ public:
     // Whether conflict `row` takes their answer; all of them at once.
     void SetTakeTheirs(std::size_t row, bool take);
     void SetAllTheirs(bool take);
-    bool TakesTheirs(std::size_t row) const { return row < takeTheirs_.size() && takeTheirs_[row]; }
+    bool TakesTheirs(std::size_t row) const;
     // The text of one cell of the conflict table (the tick column has none).
     std::string_view ConflictCell(std::size_t row, ConflictColumn column) const;
     // 确认合并: asks whether to merge.
@@ -117,9 +117,7 @@ private:
     std::vector<BankBackup> listed_;
     std::vector<std::size_t> listedCounts_;
     int selected_ = -1;
-    std::optional<MergePreview> preview_;
-    std::vector<bool> takeTheirs_;
-    std::size_t ticked_ = 0;
+    std::optional<MergePreview> preview_;  // the per-conflict choices live in its rows
     std::size_t previewNumber_ = 0;
     Pending pending_ = Pending::None;
     bool bankChanged_ = false;

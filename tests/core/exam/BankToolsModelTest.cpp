@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 #include <string>
@@ -189,9 +190,27 @@ TEST_F(BankToolsModelTest, NothingToMergeLeavesTheMergeButtonOff)
 
 TEST_F(BankToolsModelTest, UnreadableOrMalformedFilesAreRefusedWithoutAPreview)
 {
+    // The player is told why the chosen file was refused, not only that it was. A FIFO must not
+    // block the window in its open.
+    const auto folder = dir_ / "folder.dat";
+    std::filesystem::create_directory(folder);
+    const auto fifo = dir_ / "pipe.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto quoted = [](const std::filesystem::path& p) { return "“" + p.string() + "”"; };
+    const struct {
+        std::filesystem::path path;
+        std::string warning;
+    } refused[] = {
+        {dir_ / "missing.dat", "无法合并：找不到文件" + quoted(dir_ / "missing.dat") + "，没有写入任何内容！"},
+        {folder, "无法合并：" + quoted(folder) + "不是普通文件，没有写入任何内容！"},
+        {fifo, "无法合并：" + quoted(fifo) + "不是普通文件，没有写入任何内容！"},
+    };
     BankToolsModel model(bank_, *backups_);
-    EXPECT_EQ(model.PreviewFile(dir_ / "missing.dat").warning(), "无法读取所选的文件，没有写入任何内容！");
-    EXPECT_FALSE(model.view().previewVisible);
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.path.string());
+        EXPECT_EQ(model.PreviewFile(r.path).warning(), r.warning);
+        EXPECT_FALSE(model.view().previewVisible);
+    }
 
     model.PreviewFile(Theirs(kTheirs));
     ASSERT_TRUE(model.view().previewVisible);
