@@ -376,6 +376,57 @@ TEST_F(Store, AnOutsideWriteDuringTheSaveIsNeverLost)
     EXPECT_EQ(ParseQuestionFile(Slurp(File())).records.size(), 6u);
 }
 
+// An add needs no backup, so it does not give up on a file that changed under it: it starts over
+// on the file as it is now, and the outside line and the new question both end up in it.
+TEST_F(Store, AnOutsideAppendDuringAnAddIsKeptAndTheAddIsRetried)
+{
+    LoadText(NumberedBank(5));
+    const std::string original = Slurp(File());
+    const std::string outside = Gbk("6,古代常识,外来的题？,答,甲,乙,丙\r\n");
+    const std::string added = Gbk("58,历史知识,新问题？,新答,错一,错二,错三\r\n");
+    // The outside writer appends `writes` times, each time right after the store's check, and the
+    // replace refuses if the file is no longer what it was at the check.
+    const auto outsideWriter = [&](int writes, int& calls) {
+        return [&outside, &counter = calls, writes](const std::filesystem::path& path,
+                                                    std::string_view bytes) -> FileStatus {
+            const std::string checked = Slurp(path);
+            if (counter++ < writes) {
+                std::ofstream(path, std::ios::binary | std::ios::app) << outside;
+            }
+            return WriteFileAtomically(path, bytes, [&](const std::filesystem::path& target) -> FileStatus {
+                if (!FileHolds(target, checked)) {
+                    return {std::string(kChangedOutsideMessage), FileError::Changed};
+                }
+                return {"", FileError::None};
+            });
+        };
+    };
+
+    int calls = 0;
+    store_->SetWriterForTest(outsideWriter(1, calls));
+    const BankEditResult r = store_->Append(kNew);
+    EXPECT_TRUE(r.done) << r.message;
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(Slurp(File()), original + outside + added);
+    ASSERT_EQ(bank_.Count(), 7u);
+    EXPECT_EQ(bank_.Record(5).question, "外来的题？");
+    EXPECT_EQ(bank_.Record(6).question, "新问题？");
+
+    // A writer that never stops: the add gives up after a few tries, says why, and loses no line.
+    LoadText(NumberedBank(5));
+    calls = 0;
+    store_->SetWriterForTest(outsideWriter(100, calls));
+    const BankEditResult busy = store_->Append(kNew);
+    EXPECT_FALSE(busy.done);
+    EXPECT_EQ(busy.message, kChangedOutsideMessage);
+    EXPECT_EQ(calls, 4);
+    std::string expected = original;
+    for (int i = 0; i < calls; ++i) {
+        expected += outside;
+    }
+    EXPECT_EQ(Slurp(File()), expected);
+}
+
 struct RefusedBank {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
