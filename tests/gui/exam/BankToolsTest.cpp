@@ -14,6 +14,8 @@
 #include <QTest>
 #include <ctime>
 
+#include <sys/stat.h>
+
 #include "GuiTest.h"
 #include "core/app/Clock.h"
 #include "core/app/FileIo.h"
@@ -337,6 +339,27 @@ private slots:
         QVERIFY(!Find<QGroupBox>(form.get(), QStringLiteral("Frame2"))->isVisible());
         QCOMPARE(ReadFile(QStringLiteral("test.dat")), Gbk(kBank));
         QVERIFY(!QDir(QStringLiteral("backup")).exists());
+    }
+
+    // The player learns why the chosen file was refused; a FIFO does not hang the window.
+    void mergeTellsWhyTheChosenFileIsRefused()
+    {
+        zicalc::FakeClock clock;
+        BankBackups backups("test.dat", clock);
+        QDir().mkdir(QStringLiteral("folder.dat"));
+        QFile::remove(QStringLiteral("pipe.dat"));
+        QCOMPARE(::mkfifo("pipe.dat", 0600), 0);
+        auto form = Show<Form23>(std::filesystem::path("test.dat"), backups);
+        for (const QString& chosen : {QStringLiteral("folder.dat"), QStringLiteral("pipe.dat")}) {
+            form->setFileChooser([chosen](QWidget*) { return chosen; });
+            const QStringList told = AnswerWarnings([&] { Click(form.get(), QStringLiteral("Button1(1)")); });
+            QCOMPARE(told, QStringList{QStringLiteral("无法合并：“%1”不是普通文件，没有写入任何内容！").arg(chosen)});
+            QVERIFY(!Find<QGroupBox>(form.get(), QStringLiteral("Frame2"))->isVisible());
+        }
+        QCOMPARE(ReadFile(QStringLiteral("test.dat")), Gbk(kBank));
+        QVERIFY(!QDir(QStringLiteral("backup")).exists());
+        QDir().rmdir(QStringLiteral("folder.dat"));
+        QFile::remove(QStringLiteral("pipe.dat"));
     }
 
     // From the browser page: 题库备份 opens the window over the main window, and a restore there
