@@ -1,7 +1,9 @@
 # Language level, warnings and Qt strictness shared by every target.
 add_library(zicalc_common INTERFACE)
 target_compile_features(zicalc_common INTERFACE cxx_std_20)
-target_compile_options(zicalc_common INTERFACE -Wall -Wextra -Wpedantic)
+# Warnings are errors: the tree builds clean with all of these, and stays so.
+target_compile_options(zicalc_common INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast
+  -Wconversion -Wsign-conversion -Werror)
 target_compile_definitions(zicalc_common INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_NO_CAST_TO_ASCII

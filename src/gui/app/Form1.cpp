@@ -110,7 +110,8 @@ Form1::Form1(QWidget* parent)
     auto* row = new QHBoxLayout();
     row->setSpacing(0);
     for (int i = 0; i < kCategoryCount; ++i) {
-        auto* b = new DcButton(QStringLiteral("Button0(%1)").arg(i), QString::fromUtf16(kCaptions[i]), i, frame1_);
+        auto* b = new DcButton(QStringLiteral("Button0(%1)").arg(i),
+                               QString::fromUtf16(kCaptions[static_cast<std::size_t>(i)]), i, frame1_);
         b->setMinimumSize(65, 17);  // 975 × 255 twips
         b->setFocusPolicy(Qt::NoFocus);
         b->setBackgroundColour(i == 0 ? colours::kSelectedCategory : colours::kCategory);

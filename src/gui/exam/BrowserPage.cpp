@@ -131,7 +131,8 @@ BrowserPage::BrowserPage(QuestionBrowser& browser, QWidget* parent)
     commandRow_->addStretch(1);
     const std::array<const char16_t*, 3> captions{u"清空", u"添加", u"修改"};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new DcButton(QStringLiteral("Button17(%1)").arg(i), QString::fromUtf16(captions[i]), i, this);
+        auto* b = new DcButton(QStringLiteral("Button17(%1)").arg(i),
+                               QString::fromUtf16(captions[static_cast<std::size_t>(i)]), i, this);
         b->setMinimumWidth(72);
         commandRow_->addWidget(b);
         connect(b, &DcButton::clickedIndex, this, [this](int index) {

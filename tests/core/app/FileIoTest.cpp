@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(FileIo, ReadRefusal,
                                                       return dir / "huge";
                                                   },
                                                   kMaxReadBytes, FileError::TooLarge}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(FileIo, AFileAtTheBoundIsReadWhole)
 {

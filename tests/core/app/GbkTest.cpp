@@ -28,8 +28,8 @@ const std::string kBankText =
 std::size_t CountUtf8Characters(const std::string& s)
 {
     std::size_t n = 0;
-    for (unsigned char c : s) {
-        n += (c & 0xC0) != 0x80 ? 1 : 0;
+    for (const char c : s) {
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
     }
     return n;
 }
@@ -40,8 +40,8 @@ TEST(Gbk, BankTextRoundTripsWithKnownBytes)
     ASSERT_TRUE(encoded.ok()) << *encoded.errorAt;
     // Chinese characters and full-width punctuation take two bytes, ASCII one.
     std::size_t ascii = 0;
-    for (unsigned char c : kBankText) {
-        ascii += c < 0x80 ? 1 : 0;
+    for (const char c : kBankText) {
+        ascii += static_cast<unsigned char>(c) < 0x80 ? 1 : 0;
     }
     EXPECT_EQ(encoded.text.size(), ascii + 2 * (CountUtf8Characters(kBankText) - ascii));
     const GbkResult decoded = DecodeGbk(encoded.text);
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Bytes, GbkDecodeError,
                                          BadInput{"InvalidTrail", "\xD6\xD0\xD6\x7F", 2},
                                          BadInput{"TruncatedLastLead", "ab\xD6\xD0\xD6", 4},
                                          BadInput{"SecondBadOneIgnored", "x\xFFy\xFF", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 class GbkEncodeError : public testing::TestWithParam<BadInput> {};
 
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Text, GbkEncodeError,
                                          BadInput{"LoneSurrogate", "中\xED\xA0\x80", 3},
                                          BadInput{"TruncatedCharacter", "中文\xE4\xB8", 6},
                                          BadInput{"StrayContinuation", "a\x80", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Gbk, FirstCharacterNotInGbkNamesTheCharacter)
 {

@@ -38,6 +38,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ExamFirstTimeLoads", 5, {0, false, true, false}, std::nullopt, 5, true},
         Case{"ExamAgainDoesNotReload", 5, {2, false, true, true}, std::nullopt, 5, false},
         Case{"BankPageLocksCategories", 1, {5, true, true, true}, std::nullopt, std::nullopt, false}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"LevelAtTheMaximum", Parser::Level155, "155", 155},
                     ParseCase{"LevelOnePastTheMaximumRefused", Parser::Level155, "156", std::nullopt},
                     ParseCase{"LevelBeyond16BitsRefused", Parser::Level155, "99999", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The GUI switches the C library to the user's locale; numbers must not follow it. Where the
 // system has no comma locale, one is compiled privately for this test.

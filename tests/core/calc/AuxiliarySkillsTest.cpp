@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         // An empty field turns the results black in either way.
         AuxCase{"NpcEmpty", kNpc, "", "41", {kKeep, kKeep, kKeep, kKeep}, kBlack, kBlack, "待输入项不能为空！"},
         AuxCase{"GuildEmpty", kGuild, "3", "", {kKeep, kKeep, kKeep, kKeep}, kBlack, kBlack, "待输入项不能为空！"}),
-    [](const testing::TestParamInfo<AuxCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<AuxCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // Switching the way rewrites the second line and clears the frame, the inputs included.
 TEST(AuxiliaryWayChosen, CaptionsAndFieldsFollowTheWay)

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CultivationCase{"TargetRefused", "0", "0", "26", kAttack, kUnchanged, "等级1和2不能大于25！"},
                     CultivationCase{"Reversed", "9", "0", "3", kAttack, kUnchanged, "等级1不能大于等级2！"},
                     CultivationCase{"EmptyExperience", "0", "", "26", kAttack, kUnchanged, "待输入项不能为空！"}),
-    [](const testing::TestParamInfo<CultivationCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CultivationCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CultivationMoneyFactor, FollowsTheChosenType)
 {

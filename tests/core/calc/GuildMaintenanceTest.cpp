@@ -33,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(Frame, MaintenanceFees,
                                          FeeCase{"OneAcademy", 3, {0, 1, 0, 0, 0, 0}, "47150", nullptr},
                                          FeeCase{"OneOfEach", 2, {1, 1, 1, 1, 1, 1}, "42610", nullptr},
                                          FeeCase{"AllFull", 5, {20, 20, 20, 20, 20, 20}, "974174", "46760352"}),
-                         [](const testing::TestParamInfo<FeeCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FeeCase>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 TEST(MaintenanceTooltips, VaultBonusLimitByCount)
 {

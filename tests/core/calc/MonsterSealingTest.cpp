@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 false},
                     SealingCase{"Level155Ticked", "155", true, kUnitExperience, kUnitMoney, std::nullopt, false},
                     SealingCase{"Level200IsClampedTo155", "200", true, kUnitExperience, kUnitMoney, "155", false}),
-    [](const testing::TestParamInfo<SealingCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SealingCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SealingRewards, EmptyLevelWarnsAndRestoresTheLevelZeroState)
 {

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "等级1和2均不能大于160！"},
         SchoolCase{"EmptyFrom", "", "3", 1, kNone, kNone, kBlack, kBlack, kNone, kNone, "待输入项不能为空！"},
         SchoolCase{"EmptyBeforeRange", "161", "", 1, kNone, kNone, kBlack, kBlack, kNone, kNone, "待输入项不能为空！"}),
-    [](const testing::TestParamInfo<SchoolCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SchoolCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // Seven rows; every row 0 → 0 and checked unless a test says otherwise.
 struct DetailRows {

@@ -16,9 +16,9 @@ struct TwoResultCase {
     std::optional<std::string> warning;
 };
 
-std::string CaseName(const testing::TestParamInfo<TwoResultCase>& info)
+std::string CaseName(const testing::TestParamInfo<TwoResultCase>& testInfo)
 {
-    return info.param.name;
+    return testInfo.param.name;
 }
 
 class GuildTaskCases : public testing::TestWithParam<TwoResultCase> {};
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChainCase{"Level156WithReversedRings", "156", "5", "4", std::nullopt, "等级要在60到155之间！"},
                     ChainCase{"EmptyLevel", "", "1", "300", std::nullopt, "待输入项不能为空！"},
                     ChainCase{"EmptyRing", "60", "1", "", std::nullopt, "待输入项不能为空！"}),
-    [](const testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ChainCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // The chain starts, and restarts, on level 60 over all 300 rings.
 TEST(TaskChainReset, LevelSixtyAllRings)

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Gbk("1,古代常识,问？,答,甲,乙,丙\r\n2,古代常识,问？,答,甲,乙\r\n3,古代常识,问？,答,甲,乙,丙\r\n"),
                       "无法合并：所选文件第2行不是七项的完整题目，没有写入任何内容！"},
         MalformedCase{"NoQuestion", "", "无法合并：所选文件中没有题目，没有写入任何内容！"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 class BankMergeFileTest : public testing_support::TempDirTest {};
 

@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "你使用了鬼王令!闯关成功,用时40秒!恭喜你成功闯过了二十关!",
                       {"20", "20", "0", "40"},
                       0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Exam, ThreeInARowEarnAGhostToken)
 {

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"EmptyFields", ",,", {"", "", ""}},
                     SplitCase{"TrailingCommaGivesEmptyLastField", "a,", {"a", ""}},
                     SplitCase{"EmptyQuoted", "\"\",x", {"", "x"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(QuestionFile, WorkedExampleLineAndListLine)
 {
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Writer, FormatField,
                                          FieldCase{"CommaThenQuote", "a,b\"c", "\"a,b\"\"c"},
                                          FieldCase{"QuoteThenCommaCannotBeCarried", "\"a,b", std::nullopt},
                                          FieldCase{"LineBreakCannotBeCarried", "a\r\nb", std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Whatever the writer agrees to carry, the reader gets back exactly, commas, quotes and quoted
 // blanks included; only the leading blanks of a field without a comma are dropped, as reading

@@ -462,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     Spit(f, Gbk(NumberedBank(2)) + "3,a," + std::string(70000, 'x') + ",b,c,d,e\r\n");
                                 },
                                 "题库第3行超过了64KB，不是正常的题目，题库没有读入！"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Store, AnUnreadableFileIsSaidToBeUnreadableNotMissing)
 {

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BaseCase{"Helmet20Plain", kHelmet, 20, kPlain, 15, 25},
                     BaseCase{"Shoes150Special", kShoes, 150, kSpecial, 84, 52},
                     BaseCase{"Weapon140StrengthenedDiffersFromFloat", kWeapon, 140, kStrengthened, 524, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct TableRow {
     const char* name;
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TableRow{"Weapon10", kWeapon, 10, {45, 47, 62, 49, 65}, {40, 42, 56, 44, 58}},
                     TableRow{"Weapon150", kWeapon, 150, {535, 561, 748, 588, 784}, {460, 483, 644, 506, 674}},
                     TableRow{"Necklace10", kNecklace, 10, {17, 17, 22, 18, 24}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The tables scale the offset too, so they and the comparison disagree, with a half (20 级强化武器
 // 命中: 84 against 83) and without one (150 级专用强化武器 伤害: 506 against 505).
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ConfirmCase{"OneAttributeTypeIgnoresTheLockedField", kClothes, "10", kPlain, "30", "",
                                 Lines("你的 10 级非强化衣服:", "防御:30", "10 级非强化衣服基础数值:", "防御:25",
                                       "你的非强化衣服比基础数值:", "防御高:5")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct EmptyCase {
     const char* name;
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EmptyField,
                                          EmptyCase{"FirstOfTwo", kBelt, "", "7", "0"},
                                          EmptyCase{"OnlyField", kClothes, "", "", ""},
                                          EmptyCase{"NotANumber", kHelmet, "1x", "5", "0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(EquipmentCard, SwitchingTypeStartsAfreshAndTheShownTypeKeepsAll)
 {

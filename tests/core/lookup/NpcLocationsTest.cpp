@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"Wandering", "流动", Range(136, 147)}, SearchCase{"StrayQuote", "\"", {270}},
                     SearchCase{"LeadingSpaceNotTrimmed", " 5号考官", {0}},
                     SearchCase{"CoordinatesAndRemark", "(193：174)领双处", {16}}),
-    [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SearchCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(NpcSearch, CountsOfCommonSearches)
 {

@@ -21,9 +21,9 @@ struct GrowthCase {
     std::optional<std::string> warning;
 };
 
-std::string CaseName(const testing::TestParamInfo<GrowthCase>& info)
+std::string CaseName(const testing::TestParamInfo<GrowthCase>& testInfo)
 {
-    return info.param.name;
+    return testInfo.param.name;
 }
 
 class GrowthFromHpCases : public testing::TestWithParam<GrowthCase> {};
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         OriginCase{"Level161", {"161", "171", "171", "171", "171", "171", "0"}, std::nullopt, kOriginWrong},
         OriginCase{"EmptyLevel", {"", "20", "20", "20", "20", "20", "0"}, std::nullopt, "待输入项均不能为空！"},
         OriginCase{"EmptyPotential", {"0", "20", "20", "20", "20", "20", ""}, std::nullopt, "待输入项均不能为空！"}),
-    [](const testing::TestParamInfo<OriginCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<OriginCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // Button11(0) reads the HP row, Button11(1) the mana row, Button11(2) resets.
 TEST(GrowthRateButtons, IndexPicksTheRow)

@@ -41,7 +41,7 @@ template <typename... Params, typename... Args>
 bool Changed(PetSimulation& sim, Outcome (PetSimulation::*op)(Params...), Args... args)
 {
     const PetSimulationView before = sim.view();
-    (sim.*op)(args...);
+    (sim.*op)(static_cast<Params>(args)...);
     return !(sim.view() == before);
 }
 
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"ZeroPotentialAndDodgeAllowed",
                   Entry(0, "100", {"20", "20", "20", "20", "20"}, "0", {"1", "1", "1", "1", "1", "0"}), "0.833",
                   "2.500", "可能宝宝"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PetStart, DerivedValuesOfTheWorkedExample)
 {
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"DoubleZero", [](PetEntry& e) { e.points[2] = "00"; }, "输入有误", kZero},
                     RefusedCase{"ZeroHp", [](PetEntry& e) { e.hp = "0"; }, "输入有误", kZero},
                     RefusedCase{"ZeroSpeedAptitude", [](PetEntry& e) { e.aptitudes[4] = "0"; }, "输入有误", kZero}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // --- Nothing works while inactive -----------------------------------------------------------
 
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PetLevelStep,
                                          LevelCase{"DownTenWith50", 100, "50", -10, true, "90", "0", "190"},
                                          LevelCase{"DownTenAt9Refused", 9, "100", -10, false, "9", "100", "200"},
                                          LevelCase{"DownTenAt10", 10, "100", -10, true, "0", "50", "190"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PetLevelStep, PlacedPointsComeBackBeforeTheStep)
 {
@@ -558,7 +558,7 @@ INSTANTIATE_TEST_SUITE_P(
         ApplyCase{"SeventyPercentOf140", "140", {35, 0, 0, 0, 0}, {"298", "100", "100", "100", "100"}, "42"},
         ApplyCase{"SeventyPercentOf350", "350", {35, 0, 0, 0, 0}, {"445", "100", "100", "100", "100"}, "105"},
         ApplyCase{"NothingAvailable", "0", {10, 10, 10, 10, 10}, {"200", "100", "100", "100", "100"}, "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // --- Refund, reset, save and load -------------------------------------------------------------
 
@@ -716,7 +716,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PetOriginVerdict,
                                          VerdictCase{"GrowthJustBelowFour", 3999, 0, 0, 10, "野生/合成"},
                                          VerdictCase{"GrowthFour", 4000, 0, 0, 10, "怀疑假图"},
                                          VerdictCase{"Level160Baby", 2500, 160, 200, 300, "可能宝宝"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // 58 kinds each followed by its 变异 form, then the five specials that have none; no name twice.
 TEST(PetNames, EveryKindIsFollowedByItsVariant)
