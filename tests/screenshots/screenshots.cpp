@@ -9,6 +9,7 @@
 
 #include "GuiTest.h"
 #include "WindowTour.h"
+#include "gui/app/Translations.h"
 #include "gui/widgets/AccessibleNames.h"
 #include "gui/widgets/AppLook.h"
 #include "gui/widgets/Fonts.h"
@@ -27,7 +28,8 @@ int main(int argc, char** argv)
         return 1;
     }
     zicalc::ApplyApplicationLook(app);
-    guitest::TempWorkDir workDir;  // the tour edits the question bank it is given
+    zicalc::InstallQtChineseTranslations(app);  // the file dialog and menus as the program shows them
+    guitest::TempWorkDir workDir;               // the tour edits the question bank it is given
     int failures = 0;
     const QStringList names = guitest::TourEveryWindow([&](QWidget* window, const QString& name) {
         QString file = name;
