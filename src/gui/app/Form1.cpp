@@ -14,6 +14,12 @@
 
 #include "core/app/Clock.h"
 #include "core/app/Navigation.h"
+#include "core/calc/AuxiliarySkills.h"
+#include "core/calc/Experience.h"
+#include "core/calc/TaskRewards.h"
+#include "core/exam/ExamControls.h"
+#include "core/lookup/NpcLocations.h"
+#include "core/pets/GrowthRate.h"
 #include "gui/app/AboutPage.h"
 #include "gui/app/CommerceWindows.h"
 #include "gui/app/MinimiseGuard.h"
@@ -58,9 +64,13 @@ namespace {
 constexpr std::array<const char16_t*, kCategoryCount> kCaptions{u"角色", u"帮派", u"任务", u"召唤兽",
                                                                 u"孩子", u"科举", u"其它", u"关于"};
 
-// The field that takes the focus after switching to a page (none on 孩子 and 关于).
-constexpr std::array<const char16_t*, kCategoryCount> kFirstField{u"Text1(0)", u"Text5(0)", u"Text7(0)", u"Text13(0)",
-                                                                  nullptr,     u"Text17",   u"Text24",   nullptr};
+// The field that takes the focus after switching to a page (none on 孩子 and 关于), named as the
+// page's own core header declares it.
+constexpr std::array<std::string_view, kCategoryCount> kFirstField{
+    experience_frames::kText1[0], auxiliary_skill_frame::kText5[0],
+    task_frames::kText7[0],       growth_rate_frame::kText13[0],
+    std::string_view(),           exam::kSearchField,
+    npc_search_frame::kText24,    std::string_view()};
 
 // The page area kept for the largest page: fixed pixels plus font units (see ReservedPageArea).
 constexpr QSize kReservedFixed(160, 222);
@@ -268,8 +278,8 @@ void Form1::onCategory(int index)
     if (d.loadBank) {
         exam_->loadBank();
     }
-    if (const char16_t* name = kFirstField[to]) {
-        if (auto* field = pages_[to]->findChild<QWidget*>(QString::fromUtf16(name))) {
+    if (const std::string_view name = kFirstField[to]; !name.empty()) {
+        if (auto* field = pages_[to]->findChild<QWidget*>(ToQ(name))) {
             field->setFocus(Qt::OtherFocusReason);
         }
     }
