@@ -20,7 +20,7 @@ std::vector<char32_t> CodePoints(std::string_view text)
         if (i + static_cast<std::size_t>(length) > text.size()) {
             length = 1;
         }
-        char32_t c = length == 1 ? b : b & (0xFF >> (length + 1));
+        char32_t c = length == 1 ? b : static_cast<char32_t>(b & (0xFF >> (length + 1)));
         for (int j = 1; j < length; ++j) {
             c = (c << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(j)]) & 0x3F);
         }
