@@ -147,6 +147,19 @@ std::optional<std::string> BankBackups::Keep(std::string_view bytes)
     return std::nullopt;
 }
 
+FileStatus BankBackups::KeepBeforeReplace(const std::filesystem::path& target, std::string_view onDisk,
+                                          std::string_view changedMessage, bool& backupFailed)
+{
+    if (std::optional<std::string> failed = Keep(onDisk)) {
+        backupFailed = true;
+        return {std::move(*failed), FileError::Other};
+    }
+    if (!FileHolds(target, onDisk)) {
+        return {std::string(changedMessage), FileError::Changed};
+    }
+    return {"", FileError::None};
+}
+
 std::size_t BackupQuestionCount(const std::filesystem::path& backup)
 {
     const std::optional<std::string> bytes = ReadFileBytes(backup);
@@ -171,14 +184,7 @@ BankEditResult RestoreBankBackup(const std::filesystem::path& bankPath, BankBack
             return {std::string(kRestoreChangedMessage), FileError::Changed};
         }
         if (current.ok()) {
-            if (std::optional<std::string> failed = backups.Keep(current.bytes)) {
-                hookRefused = true;
-                return {std::move(*failed), FileError::Other};
-            }
-            // The backup took a moment of its own.
-            if (!FileHolds(target, before.bytes)) {
-                return {std::string(kRestoreChangedMessage), FileError::Changed};
-            }
+            return backups.KeepBeforeReplace(target, current.bytes, kRestoreChangedMessage, hookRefused);
         }
         return {"", FileError::None};
     };

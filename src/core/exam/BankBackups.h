@@ -55,6 +55,13 @@ public:
     // message when the backup could not be written: the rewrite must not go on.
     std::optional<std::string> Keep(std::string_view bytes);
 
+    // For a whole rewrite's last check (the writer's BeforeReplace): keeps `onDisk`, the bytes
+    // just compared on disk, then checks that `target` still holds them, since the backup took a
+    // moment of its own. A file changed meanwhile is refused with `changedMessage`; a backup that
+    // failed is refused with its own message and sets `backupFailed`.
+    FileStatus KeepBeforeReplace(const std::filesystem::path& target, std::string_view onDisk,
+                                 std::string_view changedMessage, bool& backupFailed);
+
     // The backups (regular files only), newest written first; the name breaks ties.
     std::vector<BankBackup> List() const;
 

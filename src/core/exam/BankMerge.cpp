@@ -209,14 +209,7 @@ BankEditResult ApplyMerge(const std::filesystem::path& bankPath, BankBackups& ba
             return {std::string(kMergeChangedMessage), FileError::Changed};
         }
         if (!missing) {
-            if (std::optional<std::string> failed = backups.Keep(current.bytes)) {
-                hookRefused = true;
-                return {std::move(*failed), FileError::Other};
-            }
-            // The backup took a moment of its own.
-            if (!FileHolds(target, preview.ourBytes)) {
-                return {std::string(kMergeChangedMessage), FileError::Changed};
-            }
+            return backups.KeepBeforeReplace(target, current.bytes, kMergeChangedMessage, hookRefused);
         }
         return {"", FileError::None};
     };

@@ -69,7 +69,6 @@ BankEditResult ApplyMerge(const std::filesystem::path& bankPath, BankBackups& ba
 BankEditResult ApplyMerge(const std::filesystem::path& bankPath, BankBackups& backups, const MergePreview& preview);
 
 inline constexpr std::string_view kMergeChangedMessage = "题库文件在预览之后已被改动，请重新合并！";
-inline constexpr std::string_view kMergeUnreadableMessage = "无法读取所选的文件，没有写入任何内容！";
 inline constexpr std::string_view kNothingToMergeMessage = "没有需要合并的内容，题库文件没有改动。";
 
 }  // namespace zicalc
