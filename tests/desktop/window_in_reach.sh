@@ -37,6 +37,14 @@ double_click_icon() {
 }
 close_window() {  # close_window PATTERN: alt+F4 on it, then the main window is back
   xdotool windowactivate --sync "$(window_of "$1")" key alt+F4
+  # On a busy machine the key can reach the window manager before it has given the window the
+  # focus; press it once more, on that window only, if the window is still there.
+  if ! wait_for 3 gone "$1"; then
+    local w
+    w=$(window_of "$1")
+    log "$1 still open; alt+F4 again"
+    [ -z "$w" ] || xdotool windowactivate --sync "$w" key alt+F4
+  fi
   wait_for 5 gone "$1" || fail "$1 did not close"
   wait_for 5 visible "$main" || fail "the main window did not come back after closing $1"
 }
