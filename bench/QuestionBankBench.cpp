@@ -99,7 +99,7 @@ void BM_Load(benchmark::State& state)
             state.SkipWithError("bank not whole");
         }
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BankBytes().size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(BankBytes().size()));
 }
 
 void BM_LoadFloor_ReadAndIconv(benchmark::State& state)
@@ -110,7 +110,7 @@ void BM_LoadFloor_ReadAndIconv(benchmark::State& state)
         GbkResult text = DecodeGbk(*bytes);
         benchmark::DoNotOptimize(text.text.data());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BankBytes().size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(BankBytes().size()));
 }
 
 // One keystroke in the search field, end to end: the field's text changes, the bank is searched,

@@ -40,6 +40,7 @@ int main(int argc, char** argv)
     std::printf(
         "windows opened: %lld\nRSS after every window was opened once: %.1f MB (highest while a window was up: %.1f "
         "MB)\n",
-        static_cast<long long>(names.size()), RssKb() / 1024.0, peak / 1024.0);
+        static_cast<long long>(names.size()), static_cast<double>(RssKb()) / 1024.0,
+        static_cast<double>(peak) / 1024.0);
     return 0;
 }

@@ -135,8 +135,8 @@ Summary Summarise(const std::vector<Run>& runs)
     std::vector<double> s, m, ms, w;
     for (const Run& r : runs) {
         s.push_back(r.startupMs);
-        m.push_back(r.rssAtMapKb / 1024.0);
-        ms.push_back(r.rssSettledKb / 1024.0);
+        m.push_back(static_cast<double>(r.rssAtMapKb) / 1024.0);
+        ms.push_back(static_cast<double>(r.rssSettledKb) / 1024.0);
         w.push_back(r.wakeupsPerSecond);
     }
     return {Median(s),
