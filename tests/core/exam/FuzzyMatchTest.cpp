@@ -187,7 +187,7 @@ protected:
     {
         bank_.Assign(FixtureQuestions());
         if (GetParam()) {
-            bank_.RankSimilarQuestions("孙悟空");
+            bank_.PrepareSimilarSearch();
         }
     }
     void ExpectSameAsFresh()
