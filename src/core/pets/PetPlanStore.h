@@ -46,7 +46,9 @@ public:
     const PetPlan* Find(std::string_view name) const;
 
     // Saves `plan` under `name`, replacing a plan of that name. A bad name or an invalid plan is
-    // refused with a warning; so is a write the file system refuses, and then nothing changes.
+    // refused with a warning; so is a write the file system refuses, and then nothing changes. A
+    // file changed elsewhere since it was read is not replaced: it is read again (the list then
+    // shows what it holds) and the save is refused, to be tried again.
     Outcome Save(std::string_view name, const PetPlan& plan);
     // Deletes the plan of that name (nothing if there is none), writing the file at once.
     Outcome Remove(std::string_view name);
@@ -68,6 +70,8 @@ private:
     std::filesystem::path file_;
     std::vector<Entry> entries_;
     std::vector<NamedPetPlan> plans_;
+    // The file's bytes as last read or written here; none when there was no file.
+    std::optional<std::string> lastBytes_;
     // Set when the file could neither be read nor set aside: writing would lose it.
     std::optional<std::string> blocked_;
 };

@@ -166,6 +166,23 @@ TEST_F(PlanStore, OneUnreadableEntryIsReportedAndKeptTheOthersLoad)
     EXPECT_EQ(Loaded(&warning).names(), (std::vector<std::string>{"好", "三", "四"}));
 }
 
+TEST_F(PlanStore, AFileEditedElsewhereIsReadAgainNotOverwritten)
+{
+    PetPlanStore store = Loaded();
+    store.Save("甲", PlanAt(40));
+    const std::string edited =
+        "{\"甲\": \"" + *EncodePetPlan(PlanAt(40)) + "\", \"手写\": \"" + *EncodePetPlan(PlanAt(60)) + "\"}";
+    Spit(File(), edited);
+    const auto refused = store.Save("乙", PlanAt(50)).warning();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, "方案文件 pets.json 刚在别处被改动，已重新读取，方案未保存，请再试一次。");
+    EXPECT_EQ(Slurp(File()), edited);
+    EXPECT_EQ(store.names(), (std::vector<std::string>{"甲", "手写"}));
+    // Tried again, the save goes through and keeps the plan written elsewhere.
+    EXPECT_FALSE(store.Save("乙", PlanAt(50)).warning());
+    EXPECT_EQ(Loaded().names(), (std::vector<std::string>{"甲", "手写", "乙"}));
+}
+
 TEST_F(PlanStore, AFolderThatRefusesTheWriteLosesNothing)
 {
     const std::filesystem::path folder = dir_ / "ro";
