@@ -504,6 +504,10 @@ Outcome PetPlanStore::Save(std::string_view name, const PetPlan& plan)
         }
     }
     if (!replaced) {
+        if (next.size() >= kPetPlanMaxCount) {
+            return Outcome().Warn("方案已有 " + FormatInt(static_cast<std::int64_t>(kPetPlanMaxCount)) +
+                                  " 个，请先删除不用的方案。");
+        }
         next.push_back(Entry{*normal, *code, plan});
     }
     return Write(std::move(next));

@@ -105,6 +105,21 @@ TEST_F(PlanStore, NamesAndPlansThatCannotBeSavedAreRefused)
     EXPECT_EQ(Loaded().names(), std::vector<std::string>{"留着"});
 }
 
+TEST_F(PlanStore, ANewPlanBeyondTheLastPlaceIsRefusedAReplaceIsNot)
+{
+    const std::string code = *EncodePetPlan(PlanAt(40));
+    std::string text = "{";
+    for (std::size_t k = 0; k < kPetPlanMaxCount; ++k) {
+        text += (k > 0 ? ",\"" : "\"") + std::to_string(k) + "\":\"" + code + "\"";
+    }
+    Spit(File(), text + "}");
+    PetPlanStore store = Loaded();
+    ASSERT_EQ(store.plans().size(), kPetPlanMaxCount);
+    EXPECT_EQ(store.Save("再来一个", PlanAt(50)).warning(), "方案已有 500 个，请先删除不用的方案。");
+    EXPECT_FALSE(store.Save("7", PlanAt(50)).warning());
+    EXPECT_EQ(*Loaded().Find("7"), PlanAt(50));
+}
+
 TEST(PlanNames, AreTrimmedAndBounded)
 {
     const std::string twenty = "一二三四五六七八九十一二三四五六七八九十";
