@@ -43,4 +43,13 @@ inline constexpr std::array<std::string_view, 20> kLabel1{
 inline constexpr std::string_view kLabel2 = "Label2";
 inline constexpr std::array<std::string_view, 3> kLabel3{"Label3(0)", "Label3(1)", "Label3(2)"};
 
+// The named plans, beside 确定's row.
+inline constexpr std::string_view kCombo3 = "Combo3";        // "方案": the saved plans by name
+inline constexpr std::string_view kCommand9 = "Command9";    // "存为方案…"
+inline constexpr std::string_view kCommand10 = "Command10";  // "删除方案"
+inline constexpr std::string_view kCommand11 = "Command11";  // "对比", opens Form24
+inline constexpr std::string_view kCommand12 = "Command12";  // "复制方案码"
+inline constexpr std::string_view kCommand13 = "Command13";  // "粘贴方案码"
+inline constexpr std::string_view kCommand14 = "Command14";  // "填入资质", beside Combo2
+
 }  // namespace zicalc::form4

@@ -1,5 +1,7 @@
 #include "core/pets/PetSimulation.h"
 
+#include <variant>
+
 #include "core/app/Numeric.h"
 #include "core/pets/Form4Names.h"
 
@@ -13,6 +15,75 @@ constexpr const char* kStatusEmpty = "不能为空";
 constexpr const char* kStatusWrong = "输入有误";
 constexpr const char* kWarnEmpty = "各输入项均不能为空！";
 constexpr const char* kWarnZero = "各输入项均不能为0！";
+
+// What 确定 reads from its fields once they pass its checks.
+struct StartValues final {
+    std::int32_t hp = 0;
+    PetPoints points{};
+    std::int32_t potential = 0;
+    PetAptitudes aptitudes{};
+};
+
+enum class EntryFault { Empty, Wrong };
+
+// The checks of 确定: every field filled, then every field a number its field can hold, and no 0
+// where a 0 makes no pet (the potential and 躲闪资质 may be 0); the level on the list.
+std::variant<StartValues, EntryFault> ReadStartEntry(const PetEntry& entry)
+{
+    bool anyEmpty = entry.hp.empty() || entry.potential.empty();
+    for (const auto& p : entry.points) {
+        anyEmpty = anyEmpty || p.empty();
+    }
+    for (const auto& a : entry.aptitudes) {
+        anyEmpty = anyEmpty || a.empty();
+    }
+    if (anyEmpty) {
+        return EntryFault::Empty;
+    }
+    bool wrong = entry.level < 0 || entry.level > kSimulatorMaxLevel;
+    const auto number = [&wrong](const std::string& text, bool zeroAllowed, std::int32_t max) {
+        const auto v = ParseInt32(text);
+        if (!v || *v > max || (*v == 0 && !zeroAllowed)) {
+            wrong = true;
+            return std::int32_t{0};
+        }
+        return *v;
+    };
+    StartValues start;
+    start.hp = number(entry.hp, false, kSimulatorMaxHp);
+    for (std::size_t i = 0; i < kPetPointCount; ++i) {
+        start.points[i] = number(entry.points[i], false, kSimulatorMaxInput);
+    }
+    start.potential = number(entry.potential, true, kSimulatorMaxInput);
+    for (std::size_t i = 0; i < kPetAptitudeCount; ++i) {
+        start.aptitudes[i] = number(entry.aptitudes[i], i == 5, kSimulatorMaxInput);
+    }
+    if (wrong) {
+        return EntryFault::Wrong;
+    }
+    return start;
+}
+
+// The fields of 确定 as a plan's start values fill them.
+PetEntry EntryOf(const PetPlan& plan)
+{
+    PetEntry e;
+    e.level = plan.startLevel;
+    e.hp = FormatInt(plan.hp);
+    for (std::size_t i = 0; i < kPetPointCount; ++i) {
+        e.points[i] = FormatInt(plan.startPoints[i]);
+    }
+    e.potential = FormatInt(plan.startPotential);
+    for (std::size_t i = 0; i < kPetAptitudeCount; ++i) {
+        e.aptitudes[i] = FormatInt(plan.aptitudes[i]);
+    }
+    return e;
+}
+
+// A plan's allocation stays this far inside 32 bits, so that no later step can overflow.
+constexpr std::int64_t kPlanValueLimit = std::int64_t{1} << 29;
+
+constexpr const char* kWarnPlanInvalid = "方案无效：数值超出范围";
 
 // Floor of a / b for b > 0, exact for every integer.
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
@@ -165,6 +236,8 @@ void PetSimulation::ResetShares()
 void PetSimulation::Recompute()
 {
     stats_ = DerivedStats(level_, growth_ ? growth_->newScale : 0, aptitudes_, points_);
+    statsAtStart_ = false;
+    statsPoints_ = points_;
 }
 
 Outcome PetSimulation::Start(const PetEntry& entry)
@@ -174,59 +247,32 @@ Outcome PetSimulation::Start(const PetEntry& entry)
     }
     // The fields keep what was typed whatever the outcome.
     entered_ = entry;
-    Outcome failed;
-
-    bool anyEmpty = entry.hp.empty() || entry.potential.empty();
-    for (const auto& p : entry.points) {
-        anyEmpty = anyEmpty || p.empty();
-    }
-    for (const auto& a : entry.aptitudes) {
-        anyEmpty = anyEmpty || a.empty();
-    }
-    if (anyEmpty) {
-        status_ = kStatusEmpty;
-        return failed.Warn(kWarnEmpty).Focus(form4::kCombo1);
-    }
-
-    // Zero where a zero makes no pet (the potential and 躲闪资质 may be 0). A text that is no
-    // number the fields can hold counts as wrong input too.
-    bool wrong = entry.level < 0 || entry.level > kSimulatorMaxLevel;
-    const auto number = [&wrong](const std::string& text, bool zeroAllowed) {
-        const auto v = ParseInt32(text);
-        if (!v || (*v == 0 && !zeroAllowed)) {
-            wrong = true;
-            return std::int32_t{0};
+    const auto read = ReadStartEntry(entry);
+    if (const auto* fault = std::get_if<EntryFault>(&read)) {
+        Outcome failed;
+        if (*fault == EntryFault::Empty) {
+            status_ = kStatusEmpty;
+            return failed.Warn(kWarnEmpty).Focus(form4::kCombo1);
         }
-        return *v;
-    };
-    const std::int32_t hp = number(entry.hp, false);
-    PetPoints points{};
-    for (std::size_t i = 0; i < kPetPointCount; ++i) {
-        points[i] = number(entry.points[i], false);
-    }
-    const std::int32_t potential = number(entry.potential, true);
-    PetAptitudes aptitudes{};
-    for (std::size_t i = 0; i < kPetAptitudeCount; ++i) {
-        aptitudes[i] = number(entry.aptitudes[i], i == 5);
-    }
-    if (wrong) {
         status_ = kStatusWrong;
         return failed.Warn(kWarnZero).Focus(form4::kCombo1);
     }
+    const StartValues& start = std::get<StartValues>(read);
 
     active_ = true;
     level_ = entry.level;
-    aptitudes_ = aptitudes;
-    points_ = points;
-    baseline_ = points;
-    available_ = remaining_ = potential;
-    growth_ = StartGrowth(level_, hp, aptitudes_[2], points_[0]);
+    aptitudes_ = start.aptitudes;
+    points_ = start.points;
+    baseline_ = start.points;
+    available_ = remaining_ = start.potential;
+    growth_ = StartGrowth(level_, start.hp, aptitudes_[2], points_[0]);
     growthNewText_ = ThousandthsText(growth_->newScale);
     growthOldText_ = ThousandthsText(growth_->oldScale);
     Recompute();
-    stats_[0] = hp;  // the HP as the game shows it, until something recomputes it
-    snapshot_ = StartSnapshot{level_, points_, potential, stats_};
-    status_ = std::string(OriginVerdict(growth_->oldScale, level_, potential, points_));
+    stats_[0] = start.hp;  // the HP as the game shows it, until something recomputes it
+    statsAtStart_ = true;
+    snapshot_ = StartSnapshot{level_, points_, start.potential, stats_};
+    status_ = std::string(OriginVerdict(growth_->oldScale, level_, start.potential, points_));
     return Done();
 }
 
@@ -432,6 +478,8 @@ Outcome PetSimulation::Reset()
     available_ = remaining_ = start.potential;
     points_ = baseline_ = start.points;
     stats_ = start.stats;
+    statsAtStart_ = true;
+    statsPoints_ = start.points;
     ResetShares();
     snapshot_.reset();
     saveSlot_.reset();
@@ -452,7 +500,7 @@ Outcome PetSimulation::Save()
     if (!active_) {
         return {};
     }
-    saveSlot_ = SaveSlot{level_, stats_, shares_, points_, available_, remaining_};
+    saveSlot_ = SaveSlot{level_, stats_, shares_, points_, available_, remaining_, statsAtStart_, statsPoints_};
     status_ = "保存完毕";
     return Outcome().Warn("保存完毕！");
 }
@@ -469,8 +517,127 @@ Outcome PetSimulation::Load()
     points_ = baseline_ = saveSlot_->points;
     available_ = saveSlot_->available;
     remaining_ = saveSlot_->remaining;
+    statsAtStart_ = saveSlot_->statsAtStart;
+    statsPoints_ = saveSlot_->statsPoints;
     status_ = "读取完毕";
     return Outcome().Warn("读取完毕！");
+}
+
+bool PetPlanValid(const PetPlan& plan)
+{
+    if (plan.kind < 0 || static_cast<std::size_t>(plan.kind) >= SimulatorPetNames().size()) {
+        return false;
+    }
+    if (!std::holds_alternative<StartValues>(ReadStartEntry(EntryOf(plan)))) {
+        return false;
+    }
+    if (plan.level < 0 || plan.level > kSimulatorMaxLevel) {
+        return false;
+    }
+    const auto inside = [](std::int64_t v) { return v >= -kPlanValueLimit && v <= kPlanValueLimit; };
+    const std::int64_t levels = std::int64_t{plan.level} - plan.startLevel;
+    std::int64_t shareSum = 0;
+    for (std::size_t i = 0; i < kPetPointCount; ++i) {
+        // Level steps move every point with the level; what is confirmed or placed only adds.
+        if (!inside(plan.baseline[i]) || !inside(plan.points[i]) || !inside(plan.statsPoints[i]) ||
+            plan.baseline[i] < plan.startPoints[i] + levels || plan.points[i] < plan.baseline[i]) {
+            return false;
+        }
+        if (plan.shareTenths[i] < 0 || plan.shareTenths[i] > kShareTotal) {
+            return false;
+        }
+        shareSum += plan.shareTenths[i];
+    }
+    if (shareSum > kShareTotal || plan.available < 0 || plan.remaining < 0 || !inside(plan.available) ||
+        !inside(plan.remaining)) {
+        return false;
+    }
+    switch (plan.statsBasis) {
+        case PetStatsBasis::Start:
+            // The start's values belong to the start's level.
+            return plan.level == plan.startLevel;
+        case PetStatsBasis::Baseline:
+        case PetStatsBasis::Points:
+            return true;
+    }
+    return false;
+}
+
+std::optional<PetPlan> PetSimulation::TakePlan(std::int32_t kind) const
+{
+    if (!active_) {
+        return std::nullopt;
+    }
+    PetPlan plan;
+    plan.kind = kind;
+    plan.startLevel = snapshot_->level;
+    plan.hp = static_cast<std::int32_t>(snapshot_->stats[0]);
+    plan.startPoints = snapshot_->points;
+    plan.startPotential = snapshot_->potential;
+    plan.aptitudes = aptitudes_;
+    plan.level = level_;
+    plan.baseline = baseline_;
+    plan.points = points_;
+    plan.available = available_;
+    plan.remaining = remaining_;
+    for (std::size_t i = 0; i < kPetPointCount; ++i) {
+        plan.shareTenths[i] = shares_[i];
+    }
+    for (std::size_t i = 0; i < kPetShareFieldCount; ++i) {
+        plan.sharesOneDecimal[i] = shareForms_[i] == ShareForm::OneDecimal;
+    }
+    if (statsAtStart_) {
+        plan.statsBasis = PetStatsBasis::Start;
+    } else if (statsPoints_ == baseline_) {
+        plan.statsBasis = PetStatsBasis::Baseline;
+    } else {
+        plan.statsBasis = PetStatsBasis::Points;
+        plan.statsPoints = statsPoints_;
+    }
+    if (!PetPlanValid(plan)) {
+        return std::nullopt;
+    }
+    return plan;
+}
+
+Outcome PetSimulation::RestorePlan(const PetPlan& plan)
+{
+    if (!PetPlanValid(plan)) {
+        return Outcome().Warn(kWarnPlanInvalid);
+    }
+    const PetPoints statsPoints = plan.statsBasis == PetStatsBasis::Start      ? plan.startPoints
+                                  : plan.statsBasis == PetStatsBasis::Baseline ? plan.baseline
+                                                                               : plan.statsPoints;
+    active_ = true;
+    entered_ = EntryOf(plan);
+    aptitudes_ = plan.aptitudes;
+    growth_ = StartGrowth(plan.startLevel, plan.hp, aptitudes_[2], plan.startPoints[0]);
+    growthNewText_ = ThousandthsText(growth_->newScale);
+    growthOldText_ = ThousandthsText(growth_->oldScale);
+    PetStats startStats = DerivedStats(plan.startLevel, growth_->newScale, aptitudes_, plan.startPoints);
+    startStats[0] = plan.hp;
+    snapshot_ = StartSnapshot{plan.startLevel, plan.startPoints, plan.startPotential, startStats};
+    level_ = plan.level;
+    baseline_ = plan.baseline;
+    points_ = plan.points;
+    available_ = plan.available;
+    remaining_ = plan.remaining;
+    std::int32_t shareSum = 0;
+    for (std::size_t i = 0; i < kPetPointCount; ++i) {
+        shares_[i] = plan.shareTenths[i];
+        shareSum += plan.shareTenths[i];
+    }
+    shares_[kPetPointCount] = kShareTotal - shareSum;
+    for (std::size_t i = 0; i < kPetShareFieldCount; ++i) {
+        shareForms_[i] = plan.sharesOneDecimal[i] ? ShareForm::OneDecimal : ShareForm::Plain;
+    }
+    statsAtStart_ = plan.statsBasis == PetStatsBasis::Start;
+    statsPoints_ = statsPoints;
+    stats_ = statsAtStart_ ? startStats : DerivedStats(level_, growth_->newScale, aptitudes_, statsPoints);
+    // A state saved from another plan does not belong to this one.
+    saveSlot_.reset();
+    status_ = std::string(OriginVerdict(growth_->oldScale, plan.startLevel, plan.startPotential, plan.startPoints));
+    return Done();
 }
 
 namespace {

@@ -17,6 +17,9 @@ inline constexpr std::size_t kPetAptitudeCount = 6;    // 攻击, 防御, 体力
 inline constexpr std::size_t kPetStatCount = 6;        // 气血, 魔法, 攻击, 防御, 速度, 灵力
 inline constexpr std::size_t kPetShareFieldCount = 6;  // five shares and the unassigned part
 inline constexpr std::int32_t kSimulatorMaxLevel = 160;
+// The largest numbers the input fields hold: five digits of 气血, four of the others.
+inline constexpr std::int32_t kSimulatorMaxHp = 99999;
+inline constexpr std::int32_t kSimulatorMaxInput = 9999;
 
 // The steps of the simulator's buttons: a left click (or each repeat of a held left button) and a
 // right click.
@@ -80,6 +83,41 @@ struct PetSimulationView final {
     friend bool operator==(const PetSimulationView&, const PetSimulationView&) = default;
 };
 
+// What the six derived values were last computed from.
+enum class PetStatsBasis : std::uint8_t {
+    Baseline,  // the confirmed points at the current level: after 加点, a level step or 取消
+    Start,     // as 确定 showed them: the HP as entered, the rest from the start points
+    Points,    // other points: a 读取 of a state saved with points not yet confirmed
+};
+
+// Everything 确定 started from and the allocation made since: enough to show the same state again.
+// The growth is not kept: it follows from the start values as at 确定.
+struct PetPlan final {
+    std::int32_t kind = 0;  // the entry of Combo2, an index into SimulatorPetNames()
+    // What 确定 started from.
+    std::int32_t startLevel = 0;
+    std::int32_t hp = 0;
+    PetPoints startPoints{};
+    std::int32_t startPotential = 0;
+    PetAptitudes aptitudes{};
+    // The allocation since.
+    std::int32_t level = 0;
+    PetPoints baseline{};        // the points as last confirmed
+    PetPoints points{};          // the points shown, with those placed but not yet confirmed
+    std::int32_t available = 0;  // Text1(0)
+    std::int32_t remaining = 0;  // Text1(1)
+    PetPoints shareTenths{};     // Text6(0 … 4); the unassigned part is what is left of 5
+    std::array<bool, kPetShareFieldCount> sharesOneDecimal{};  // "0.0" rather than plain
+    PetStatsBasis statsBasis = PetStatsBasis::Start;
+    PetPoints statsPoints{};  // the points the derived values come from, for PetStatsBasis::Points only
+    friend bool operator==(const PetPlan&, const PetPlan&) = default;
+};
+
+// Whether a plan could come from the simulator: its start values pass the checks of 确定, its kind
+// is on the 名称 list and its allocation is one the simulator's steps can reach (nothing placed below
+// the baseline, no potential or share below zero, the values well inside 32 bits).
+bool PetPlanValid(const PetPlan& plan);
+
 // Which mouse button pressed a step button: the left one steps by the small step (and repeats
 // while held), the right one by the large step.
 enum class PetPress { Left, Right };
@@ -99,6 +137,8 @@ public:
 
     bool active() const { return active_; }
     PetSimulationView view() const;
+    // The six derived values as numbers, as view() shows them once active.
+    const PetStats& stats() const { return stats_; }
 
     // 确定
     Outcome Start(const PetEntry& entry);
@@ -125,6 +165,14 @@ public:
     Outcome Reset();    // 重设
     Outcome Save();     // 保存
     Outcome Load();     // 读取
+
+    // The current state as a plan with the given 名称 entry; nothing while inactive, or for a state
+    // no plan can hold (an index off the list, values beyond 32 bits).
+    std::optional<PetPlan> TakePlan(std::int32_t kind) const;
+    // Makes the plan the simulation, as if 确定 had started it and its steps had followed: active,
+    // the status the start would give, and no saved state (读取 needs a new 保存). A plan that
+    // fails PetPlanValid is refused with a warning and changes nothing.
+    Outcome RestorePlan(const PetPlan& plan);
 
     // The step buttons by their index in the window: Command7(1) raises the level, Command7(0)
     // lowers it; Command5(0 … 4) raise a point and Command5(5 … 9) lower it; Command6(0 … 4)
@@ -153,6 +201,8 @@ private:
         PetPoints points{};
         std::int32_t available = 0;
         std::int32_t remaining = 0;
+        bool statsAtStart = true;
+        PetPoints statsPoints{};
     };
 
     void ResetShares();
@@ -172,6 +222,10 @@ private:
     std::array<std::int32_t, kPetShareFieldCount> shares_{0, 0, 0, 0, 0, 50};
     std::array<ShareForm, kPetShareFieldCount> shareForms_{};
     PetStats stats_{};
+    // Where stats_ came from, so that a plan can show them again: the start's values (the HP as
+    // entered), or the formulas at the current level from these points.
+    bool statsAtStart_ = true;
+    PetPoints statsPoints_{};
     std::optional<StartSnapshot> snapshot_;
     std::optional<SaveSlot> saveSlot_;
     std::string status_ = "计算待定";

@@ -166,21 +166,28 @@ constexpr const char* kZero = "各输入项均不能为0！";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PetStartRefused,
-    testing::Values(RefusedCase{"EmptyHp", [](PetEntry& e) { e.hp.clear(); }, "不能为空", kEmpty},
-                    RefusedCase{"EmptyAgility", [](PetEntry& e) { e.points[4].clear(); }, "不能为空", kEmpty},
-                    RefusedCase{"EmptyPotential", [](PetEntry& e) { e.potential.clear(); }, "不能为空", kEmpty},
-                    RefusedCase{"EmptyDodgeAptitude", [](PetEntry& e) { e.aptitudes[5].clear(); }, "不能为空", kEmpty},
-                    // Empty is tested over every field before zero.
-                    RefusedCase{"EmptyBeforeZero",
-                                [](PetEntry& e) {
-                                    e.points[0] = "0";
-                                    e.aptitudes[5].clear();
-                                },
-                                "不能为空", kEmpty},
-                    RefusedCase{"ZeroConstitution", [](PetEntry& e) { e.points[0] = "0"; }, "输入有误", kZero},
-                    RefusedCase{"DoubleZero", [](PetEntry& e) { e.points[2] = "00"; }, "输入有误", kZero},
-                    RefusedCase{"ZeroHp", [](PetEntry& e) { e.hp = "0"; }, "输入有误", kZero},
-                    RefusedCase{"ZeroSpeedAptitude", [](PetEntry& e) { e.aptitudes[4] = "0"; }, "输入有误", kZero}),
+    testing::Values(
+        RefusedCase{"EmptyHp", [](PetEntry& e) { e.hp.clear(); }, "不能为空", kEmpty},
+        RefusedCase{"EmptyAgility", [](PetEntry& e) { e.points[4].clear(); }, "不能为空", kEmpty},
+        RefusedCase{"EmptyPotential", [](PetEntry& e) { e.potential.clear(); }, "不能为空", kEmpty},
+        RefusedCase{"EmptyDodgeAptitude", [](PetEntry& e) { e.aptitudes[5].clear(); }, "不能为空", kEmpty},
+        // Empty is tested over every field before zero.
+        RefusedCase{"EmptyBeforeZero",
+                    [](PetEntry& e) {
+                        e.points[0] = "0";
+                        e.aptitudes[5].clear();
+                    },
+                    "不能为空", kEmpty},
+        RefusedCase{"ZeroConstitution", [](PetEntry& e) { e.points[0] = "0"; }, "输入有误", kZero},
+        RefusedCase{"DoubleZero", [](PetEntry& e) { e.points[2] = "00"; }, "输入有误", kZero},
+        RefusedCase{"ZeroHp", [](PetEntry& e) { e.hp = "0"; }, "输入有误", kZero},
+        RefusedCase{"ZeroSpeedAptitude", [](PetEntry& e) { e.aptitudes[4] = "0"; }, "输入有误", kZero},
+        // More digits than a field holds (only pasted text could bring them) is no
+        // number of that field.
+        RefusedCase{"HpBeyondFiveDigits", [](PetEntry& e) { e.hp = "100000"; }, "输入有误", kZero},
+        RefusedCase{"PointBeyondFourDigits", [](PetEntry& e) { e.points[3] = "10000"; }, "输入有误", kZero},
+        RefusedCase{"PotentialBeyondFourDigits", [](PetEntry& e) { e.potential = "10000"; }, "输入有误", kZero},
+        RefusedCase{"DodgeBeyondFourDigits", [](PetEntry& e) { e.aptitudes[5] = "10000"; }, "输入有误", kZero}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // --- Nothing works while inactive -----------------------------------------------------------
