@@ -16,6 +16,13 @@ constexpr std::array<std::string_view, 8> kIgnoredMiniSearchTexts{"？", "，", 
 
 }  // namespace
 
+std::string MiniCloseStatus(double similarity)
+{
+    const double percent = std::clamp(similarity, 0.0, 1.0) * 100.0;
+    // Floored with a hair of tolerance, so 0.87 (stored as 0.86999…) still reads 87.
+    return std::string(kMiniCloseStatus) + " " + FormatInt(static_cast<std::int64_t>(percent + 1e-9)) + "%";
+}
+
 bool IsIgnoredMiniSearchText(std::string_view text)
 {
     return std::find(kIgnoredMiniSearchTexts.begin(), kIgnoredMiniSearchTexts.end(), text) !=
@@ -41,13 +48,18 @@ void MiniQuery::SetSearchText(std::string_view text)
     view_.position = view_.count = "0";
     view_.question.clear();
     view_.answer.clear();
+    view_.status.clear();
     matches_.clear();
+    similarities_.clear();
     index_ = 0;
     pagingAllowed_ = false;
     if (text.empty() || IsIgnoredMiniSearchText(text)) {
         return;
     }
     matches_ = finder_ ? finder_(text) : bank_.FindInQuestions(text);
+    if (matches_.empty() && ContainsCjkIdeograph(text)) {
+        FindClosest(text);
+    }
     if (matches_.empty()) {
         return;
     }
@@ -58,6 +70,23 @@ void MiniQuery::SetSearchText(std::string_view text)
     }
 }
 
+void MiniQuery::FindClosest(std::string_view text)
+{
+    const FuzzyRanking ranking = bank_.RankSimilarQuestions(text);
+    if (ranking.verdict != FuzzyVerdict::Close) {
+        // Never the nearest question as if it were the answer: the player reads the question.
+        view_.status = kMiniNoneCloseStatus;
+        return;
+    }
+    for (const FuzzyCandidate& c : ranking.candidates) {
+        if (!IsCloseSimilarity(c.similarity)) {
+            break;
+        }
+        matches_.push_back(c.record);
+        similarities_.push_back(c.similarity);
+    }
+}
+
 void MiniQuery::ShowMatch()
 {
     const QuestionRecord& r = bank_.Record(matches_.at(index_));
@@ -65,6 +94,9 @@ void MiniQuery::ShowMatch()
     view_.answer = r.correct;
     view_.position = FormatInt(static_cast<std::int64_t>(index_) + 1);
     view_.count = FormatInt(static_cast<std::int64_t>(matches_.size()));
+    if (!similarities_.empty()) {
+        view_.status = MiniCloseStatus(similarities_.at(index_));
+    }
 }
 
 void MiniQuery::Next()

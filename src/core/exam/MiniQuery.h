@@ -22,13 +22,26 @@ struct MiniView final {
     std::string count;             // Label1(1): the number of matches; "0" when none
     bool previousEnabled = false;  // Button2(0) 上翻
     bool nextEnabled = false;      // Button2(1) 下翻
+    // Label2: "" for exact matches and an empty text; kMiniCloseStatus with the similarity of the
+    // question shown when the matches are the closest questions instead; kMiniNoneCloseStatus
+    // when even the closest is too far to trust (nothing is shown then).
+    std::string status;
 };
+
+inline constexpr std::string_view kMiniCloseStatus = "近似匹配";
+inline constexpr std::string_view kMiniNoneCloseStatus = "没有相近的题目";
+
+// Label2's text for a close match: "近似匹配 87%" (the similarity rounded down, so only an
+// identical text reads 100%).
+std::string MiniCloseStatus(double similarity);
 
 // The keys the search field hands to the model.
 enum class MiniKey { Up, Down, PageUp, PageDown, Escape };
 
 // The mini query window's model: its own copy of the bank, searched by question text on every
-// change of the search field, with paging through the matches.
+// change of the search field, with paging through the matches. When that finds nothing in a text
+// with Chinese characters (recognised off the screen, or typed with a slip), the matches are the
+// closest questions instead, best first.
 class MiniQuery final {
 public:
     // Reads the bank file into this window's own copy. A missing or empty file leaves nothing to
@@ -52,16 +65,21 @@ public:
     std::size_t bankCount() const { return bank_.Count(); }
     std::size_t matchCount() const { return matches_.size(); }
     std::size_t index() const { return index_; }
+    // True when the matches are the closest questions rather than exact ones.
+    bool fuzzy() const { return !similarities_.empty(); }
 
 private:
+    // The close questions as the matches, or the status that none is close.
+    void FindClosest(std::string_view text);
     void ShowMatch();
 
     QuestionBank bank_;
-    std::vector<std::size_t> matches_;  // MiniMatches, as bank indices in bank order
+    std::vector<std::size_t> matches_;  // MiniMatches, as bank indices in bank order (or rank order)
+    std::vector<double> similarities_;  // per match, when they are the closest questions
     std::size_t index_ = 0;             // MiniIndex
     bool pagingAllowed_ = false;
     Finder finder_;
-    MiniView view_{{}, {}, {}, "0", "0", false, false};
+    MiniView view_{{}, {}, {}, "0", "0", false, false, {}};
 };
 
 // A search text that is one of these single characters lists nothing here (a list of its own,

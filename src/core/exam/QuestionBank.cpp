@@ -44,6 +44,7 @@ void QuestionBank::Assign(std::vector<QuestionRecord> records)
 {
     ++generation_;
     records_ = std::move(records);
+    fuzzy_.Clear();
     listLines_.clear();
     listLines_.reserve(records_.size());
     questionText_.clear();
@@ -78,6 +79,10 @@ void QuestionBank::Set(std::size_t k, QuestionRecord record)
     ++generation_;
     if (entry.question != record.question) {
         SpliceQuestion(k, record.question);
+        if (fuzzy_.Built()) {
+            fuzzy_.Remove(k, entry.question);
+            fuzzy_.Add(k, record.question);
+        }
     }
     listLines_[k] = ListLine(record);
     entry = std::move(record);
@@ -93,6 +98,9 @@ void QuestionBank::RemoveMovingLast(std::size_t k)
         return;
     }
     ++generation_;
+    if (fuzzy_.Built()) {
+        fuzzy_.Remove(last, records_[last].question);
+    }
     if (k != last) {
         Set(k, std::move(records_[last]));
     }
@@ -101,6 +109,11 @@ void QuestionBank::RemoveMovingLast(std::size_t k)
     questionEnds_.pop_back();
     records_.pop_back();
     listLines_.pop_back();
+}
+
+FuzzyRanking QuestionBank::RankSimilarQuestions(std::string_view text, std::size_t max) const
+{
+    return fuzzy_.Rank(records_, text, max);
 }
 
 std::vector<std::size_t> QuestionBank::FindInQuestions(std::string_view keyword) const

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/exam/FuzzyMatch.h"
+
 namespace zicalc {
 
 // One question of test.dat: its seven fields in file order, as UTF-8 text.
@@ -58,6 +60,12 @@ public:
     // in bank order. An empty keyword finds nothing.
     std::vector<std::size_t> FindInQuestions(std::string_view keyword) const;
 
+    // The questions most like `text` (recognised off the screen, or typed with a slip), at most
+    // `max`, best first, and whether the best is close enough to trust. The bigram index behind it
+    // is made on the first call (loading a bank never pays for it) and then follows every edit.
+    // Not for calls from two threads at once: the index and its buffers are shared.
+    FuzzyRanking RankSimilarQuestions(std::string_view text, std::size_t max = 20) const;
+
     // Replaces every record; list lines and the search text are rebuilt.
     void Assign(std::vector<QuestionRecord> records);
     // Replaces record k (k < Count()).
@@ -79,6 +87,8 @@ private:
     // Every question text followed by '\n' (which no field can hold), searched in one pass.
     std::string questionText_;
     std::vector<std::size_t> questionEnds_;  // offset of the '\n' after question k
+    // Made by the first ranking, not by a load; an Assign drops it to be made again.
+    mutable FuzzyQuestionIndex fuzzy_;
     bool loaded_ = false;
     std::uint64_t generation_ = 0;
 };

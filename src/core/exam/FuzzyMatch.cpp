@@ -1,0 +1,426 @@
+#include "core/exam/FuzzyMatch.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "core/exam/QuestionBank.h"
+
+namespace zicalc {
+
+namespace {
+
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+
+// Similarities are quotients: compared with this much slack, 1 − 2/5 reaches 0.6.
+constexpr double kTolerance = 1e-9;
+
+// The code point starting at text[i], advancing i; kInvalid (one byte consumed) for a byte that
+// starts no well-formed sequence.
+char32_t NextCodePoint(std::string_view text, std::size_t& i)
+{
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+        ++i;
+        return b;
+    }
+    std::size_t length = 0;
+    char32_t c = 0;
+    char32_t least = 0;
+    if ((b & 0xE0) == 0xC0) {
+        length = 2;
+        c = b & 0x1Fu;
+        least = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        length = 3;
+        c = b & 0x0Fu;
+        least = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        length = 4;
+        c = b & 0x07u;
+        least = 0x10000;
+    } else {
+        ++i;
+        return kInvalid;
+    }
+    if (i + length > text.size()) {
+        ++i;
+        return kInvalid;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return kInvalid;
+        }
+        c = (c << 6) | (next & 0x3Fu);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        ++i;
+        return kInvalid;
+    }
+    i += length;
+    return c;
+}
+
+// Full-width forms to their ordinary ones; anything else unchanged.
+char32_t HalfWidth(char32_t c)
+{
+    if (c >= 0xFF01 && c <= 0xFF5E) {
+        return c - 0xFEE0;
+    }
+    switch (c) {
+        case 0x3000:
+            return U' ';
+        case 0xFFE0:
+            return 0xA2;
+        case 0xFFE1:
+            return 0xA3;
+        case 0xFFE2:
+            return 0xAC;
+        case 0xFFE3:
+            return 0xAF;
+        case 0xFFE4:
+            return 0xA6;
+        case 0xFFE5:
+            return 0xA5;
+        case 0xFFE6:
+            return 0x20A9;
+        default:
+            return c;
+    }
+}
+
+// Blanks, control characters, punctuation, quotes and brackets of every script the game's text
+// or a misread of it holds. Mathematical and currency symbols (+ = < > $ ~) carry meaning and stay.
+bool IsDropped(char32_t c)
+{
+    if (c < 0x80) {
+        if (c <= 0x20 || c == 0x7F) {
+            return true;
+        }
+        switch (c) {
+            case U'!':
+            case U'"':
+            case U'#':
+            case U'%':
+            case U'&':
+            case U'\'':
+            case U'(':
+            case U')':
+            case U'*':
+            case U',':
+            case U'-':
+            case U'.':
+            case U'/':
+            case U':':
+            case U';':
+            case U'?':
+            case U'@':
+            case U'[':
+            case U'\\':
+            case U']':
+            case U'_':
+            case U'{':
+            case U'}':
+                return true;
+            default:
+                return false;
+        }
+    }
+    if (c < 0xA0) {
+        return true;  // C1 controls
+    }
+    switch (c) {
+        case 0xA0:    // no-break space
+        case 0xA1:    // ¡
+        case 0xA7:    // §
+        case 0xAB:    // «
+        case 0xAD:    // soft hyphen
+        case 0xB6:    // ¶
+        case 0xB7:    // · (in transliterated names)
+        case 0xBB:    // »
+        case 0xBF:    // ¿
+        case 0x3030:  // 〰
+        case 0x303D:  // 〽
+        case 0x30FB:  // ・
+        case 0xFEFF:  // byte order mark
+            return true;
+        default:
+            break;
+    }
+    return (c >= 0x2000 && c <= 0x206F) ||  // spaces, dashes, quotes, ellipsis, zero-width marks
+           (c >= 0x2E00 && c <= 0x2E7F) ||  // supplemental punctuation
+           (c >= 0x3000 && c <= 0x3003) ||  // ideographic space, 、 。 〃
+           (c >= 0x3008 && c <= 0x3011) ||  // 〈〉《》「」『』【】
+           (c >= 0x3014 && c <= 0x301F) ||  // 〔〕〖〗〘〙〚〛〜〝〞〟
+           (c >= 0xFE10 && c <= 0xFE19) ||  // vertical forms
+           (c >= 0xFE30 && c <= 0xFE6B) ||  // compatibility and small forms (﹁﹂, ﹐, ﹖)
+           (c >= 0xFF5F && c <= 0xFF65);    // half-width CJK punctuation
+}
+
+std::uint64_t BigramKey(char32_t first, char32_t second)
+{
+    return (static_cast<std::uint64_t>(first) << 21) | second;
+}
+
+// A question of one character: no code point is 0 after normalising, so these keys never meet a
+// bigram's.
+std::uint64_t UnigramKey(char32_t c)
+{
+    return c;
+}
+
+std::size_t Utf8Length(std::u32string_view text)
+{
+    std::size_t n = 0;
+    for (char32_t c : text) {
+        n += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    }
+    return n;
+}
+
+}  // namespace
+
+bool IsCloseSimilarity(double similarity)
+{
+    return similarity + kTolerance >= kFuzzyMinSimilarity;
+}
+
+void NormaliseForMatching(std::string_view utf8, std::u32string& out)
+{
+    out.clear();
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t c = NextCodePoint(utf8, i);
+        if (c == kInvalid) {
+            continue;
+        }
+        c = HalfWidth(c);
+        if (IsDropped(c)) {
+            continue;
+        }
+        if (c >= U'A' && c <= U'Z') {
+            c += U'a' - U'A';
+        }
+        out.push_back(c);
+    }
+}
+
+std::u32string NormaliseForMatching(std::string_view utf8)
+{
+    std::u32string out;
+    NormaliseForMatching(utf8, out);
+    return out;
+}
+
+bool ContainsCjkIdeograph(std::string_view utf8)
+{
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t c = NextCodePoint(utf8, i);
+        if ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+            (c >= 0x20000 && c <= 0x3134F) || c == 0x3007) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t EditDistance(std::u32string_view a, std::u32string_view b, std::vector<std::uint32_t>& row)
+{
+    if (a.size() < b.size()) {
+        std::swap(a, b);
+    }
+    // One row over the shorter text.
+    row.resize(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        row[j] = static_cast<std::uint32_t>(j);
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::uint32_t diagonal = row[0];
+        row[0] = static_cast<std::uint32_t>(i);
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::uint32_t above = row[j];
+            const std::uint32_t substitute = diagonal + (a[i - 1] == b[j - 1] ? 0u : 1u);
+            row[j] = std::min({substitute, above + 1, row[j - 1] + 1});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+void FuzzyQuestionIndex::KeysOf(std::string_view question)
+{
+    NormaliseForMatching(question, text_);
+    KeysOfNormalised(text_);
+}
+
+void FuzzyQuestionIndex::KeysOfNormalised(std::u32string_view text)
+{
+    keys_.clear();
+    if (text.size() == 1) {
+        keys_.push_back(UnigramKey(text[0]));
+        return;
+    }
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        keys_.push_back(BigramKey(text[i - 1], text[i]));
+    }
+    std::sort(keys_.begin(), keys_.end());
+    keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+}
+
+void FuzzyQuestionIndex::Clear()
+{
+    built_ = false;
+    postings_ = {};
+    shared_ = {};
+    touched_ = {};
+}
+
+void FuzzyQuestionIndex::Build(const std::vector<QuestionRecord>& records)
+{
+    Clear();
+    postings_.reserve(records.size() * 2);
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        KeysOf(records[k].question);
+        for (std::uint64_t key : keys_) {
+            postings_[key].push_back(static_cast<std::uint32_t>(k));
+        }
+    }
+    built_ = true;
+}
+
+void FuzzyQuestionIndex::Add(std::size_t record, std::string_view question)
+{
+    KeysOf(question);
+    for (std::uint64_t key : keys_) {
+        postings_[key].push_back(static_cast<std::uint32_t>(record));
+    }
+}
+
+void FuzzyQuestionIndex::Remove(std::size_t record, std::string_view question)
+{
+    KeysOf(question);
+    const auto target = static_cast<std::uint32_t>(record);
+    for (std::uint64_t key : keys_) {
+        auto it = postings_.find(key);
+        if (it == postings_.end()) {
+            continue;
+        }
+        std::vector<std::uint32_t>& list = it->second;
+        // Lists are in no particular order once edited: the last entry fills the hole.
+        auto at = std::find(list.begin(), list.end(), target);
+        if (at != list.end()) {
+            *at = list.back();
+            list.pop_back();
+        }
+        if (list.empty()) {
+            postings_.erase(it);
+        }
+    }
+}
+
+FuzzyRanking FuzzyQuestionIndex::Rank(const std::vector<QuestionRecord>& records, std::string_view text,
+                                      std::size_t max)
+{
+    FuzzyRanking ranking;
+    if (!built_) {
+        Build(records);
+    }
+    NormaliseForMatching(text, query_);
+    if (query_.empty() || max == 0) {
+        return ranking;
+    }
+    KeysOfNormalised(query_);
+
+    lists_.clear();
+    for (std::uint64_t key : keys_) {
+        auto it = postings_.find(key);
+        if (it != postings_.end()) {
+            lists_.push_back(&it->second);
+        }
+    }
+    std::sort(lists_.begin(), lists_.end(), [](const auto* a, const auto* b) { return a->size() < b->size(); });
+    const std::size_t common = std::max<std::size_t>(records.size() / kFuzzyCommonListDivisor, 1);
+
+    // Shared bigrams per record: each of the query's distinct bigrams counts once.
+    if (shared_.size() < records.size()) {
+        shared_.resize(records.size(), 0);
+    }
+    touched_.clear();
+    for (std::size_t l = 0; l < lists_.size(); ++l) {
+        if (lists_[l]->size() > common && l >= kFuzzyMinRarerLists) {
+            break;  // sorted by length: every list from here on is as common
+        }
+        for (std::uint32_t r : *lists_[l]) {
+            if (shared_[r]++ == 0) {
+                touched_.push_back(r);
+            }
+        }
+    }
+
+    // The best by shared bigrams, then by length closest to the text's, then in bank order.
+    const std::size_t queryBytes = Utf8Length(query_);
+    order_.clear();
+    order_.reserve(touched_.size());
+    for (std::uint32_t r : touched_) {
+        const std::size_t length = records[r].question.size();
+        const std::size_t lengthGap = length > queryBytes ? length - queryBytes : queryBytes - length;
+        const std::uint64_t shared = std::min<std::uint32_t>(shared_[r], 0xFFFF);
+        order_.push_back(shared << 48 | (0xFFFFu - std::min<std::size_t>(lengthGap, 0xFFFF)) << 32 | (0xFFFFFFFFu - r));
+        shared_[r] = 0;
+    }
+    const std::size_t keep = std::min(order_.size(), std::max(kFuzzyRerankCount, max));
+    std::nth_element(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(keep), order_.end(),
+                     std::greater<>());
+    order_.resize(keep);
+
+    // Re-ranked by edit distance on the normalised texts.
+    if (candidateTexts_.size() < keep) {
+        candidateTexts_.resize(keep);
+    }
+    std::vector<Scored>& scored = scored_;
+    scored.clear();
+    for (std::size_t s = 0; s < keep; ++s) {
+        const auto record = static_cast<std::uint32_t>(0xFFFFFFFFu - (order_[s] & 0xFFFFFFFFu));
+        NormaliseForMatching(records[record].question, candidateTexts_[s]);
+        const std::u32string& candidate = candidateTexts_[s];
+        scored.push_back({s, record, EditDistance(query_, candidate, row_), std::max(query_.size(), candidate.size())});
+    }
+    // Similarity d/l against d'/l' compared exactly in integers: d·l' against d'·l.
+    std::sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
+        const std::uint64_t left = static_cast<std::uint64_t>(a.distance) * b.longer;
+        const std::uint64_t right = static_cast<std::uint64_t>(b.distance) * a.longer;
+        if (left != right) {
+            return left < right;
+        }
+        return a.record < b.record;
+    });
+    ranking.candidates.reserve(std::min(max, scored.size()));
+    for (const Scored& s : scored) {
+        if (ranking.candidates.size() == max) {
+            break;
+        }
+        ranking.candidates.push_back({s.record, 1.0 - static_cast<double>(s.distance) / static_cast<double>(s.longer)});
+    }
+    if (scored.empty()) {
+        return ranking;
+    }
+
+    // The lead is over the best question of another text: a question the bank holds twice is one
+    // candidate, not its own rival.
+    const double best = ranking.candidates.front().similarity;
+    double rival = 0;
+    const std::u32string& bestText = candidateTexts_[scored.front().slot];
+    for (const Scored& s : scored) {
+        if (candidateTexts_[s.slot] != bestText) {
+            rival = 1.0 - static_cast<double>(s.distance) / static_cast<double>(s.longer);
+            break;
+        }
+    }
+    ranking.verdict = IsCloseSimilarity(best) && best - rival + kTolerance >= kFuzzyMinLead ? FuzzyVerdict::Close
+                                                                                            : FuzzyVerdict::NoneClose;
+    return ranking;
+}
+
+}  // namespace zicalc

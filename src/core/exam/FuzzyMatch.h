@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zicalc {
+
+struct QuestionRecord;
+
+// The text as the matcher compares it: code points, full-width forms made half-width, every kind
+// of punctuation, quote, bracket and blank dropped, ASCII letters in lower case. A character read
+// as another one (门 for 内) stays itself: the ranking absorbs such misreads, not the normaliser.
+// Invalid UTF-8 bytes are skipped.
+std::u32string NormaliseForMatching(std::string_view utf8);
+// The same into a buffer the caller reuses (cleared first).
+void NormaliseForMatching(std::string_view utf8, std::u32string& out);
+
+// True when the text holds a CJK ideograph: fuzzy matching of latin letters or pinyin means
+// nothing, so only such texts fall back to it.
+bool ContainsCjkIdeograph(std::string_view utf8);
+
+// When a ranking is trusted. Recognised text carries misread, missing and extra characters, so the
+// best question is rarely identical; these say how far it may be and still be shown as the answer.
+// The values are tuned on a measured corpus of recognised questions (bench/README.md).
+//
+// The best candidate's similarity must reach this: below it, most of the characters differ and
+// the question shown would be a guess.
+inline constexpr double kFuzzyMinSimilarity = 0.6;
+// ...and it must lead the best question of a different text by this much: two bank questions
+// that differ in a word are both close to a reading of either, and a tie means the misread hit
+// exactly what tells them apart.
+inline constexpr double kFuzzyMinLead = 0.05;
+// True when a candidate's similarity reaches kFuzzyMinSimilarity (with a hair of tolerance, so
+// 1 − 2/5 reaches 0.6): a close ranking lists its candidates down to there.
+bool IsCloseSimilarity(double similarity);
+
+// How many of the candidates with the most shared bigrams are compared character by character.
+inline constexpr std::size_t kFuzzyRerankCount = 48;
+// A posting list longer than this share of the bank (a bigram in nearly every question) is
+// skipped while enough rarer bigrams of the text remain: it hardly tells questions apart and
+// costs the most to walk.
+inline constexpr std::size_t kFuzzyCommonListDivisor = 4;
+inline constexpr std::size_t kFuzzyMinRarerLists = 3;
+
+struct FuzzyCandidate final {
+    std::size_t record;  // index in the bank
+    double similarity;   // 1 − edit distance / longer length, on the normalised texts; 0..1
+};
+
+enum class FuzzyVerdict { Close, NoneClose };
+
+struct FuzzyRanking final {
+    std::vector<FuzzyCandidate> candidates;  // best first (ties in bank order), far ones included
+    FuzzyVerdict verdict = FuzzyVerdict::NoneClose;
+};
+
+// Edit distance (insertions, deletions, substitutions) between two code point strings.
+std::size_t EditDistance(std::u32string_view a, std::u32string_view b, std::vector<std::uint32_t>& row);
+
+// An inverted index of the character bigrams of a bank's normalised questions (a question of one
+// character has a unigram entry). The bank owns one and keeps it in step with its records; the
+// scratch buffers make ranking allocation-free once warm, so one index serves one thread at a time.
+class FuzzyQuestionIndex final {
+public:
+    bool Built() const { return built_; }
+    void Build(const std::vector<QuestionRecord>& records);
+    // Forgets everything; the next ranking builds afresh.
+    void Clear();
+    void Add(std::size_t record, std::string_view question);
+    void Remove(std::size_t record, std::string_view question);
+
+    FuzzyRanking Rank(const std::vector<QuestionRecord>& records, std::string_view text, std::size_t max);
+
+private:
+    // The distinct keys of a question's normalised text into keys_.
+    void KeysOf(std::string_view question);
+    void KeysOfNormalised(std::u32string_view text);
+
+    struct Scored final {
+        std::size_t slot;  // in candidateTexts_
+        std::uint32_t record;
+        std::size_t distance;
+        std::size_t longer;
+    };
+
+    bool built_ = false;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> postings_;
+
+    // Scratch, reused from call to call.
+    std::u32string text_;
+    std::u32string query_;
+    std::vector<std::uint64_t> keys_;
+    std::vector<const std::vector<std::uint32_t>*> lists_;
+    std::vector<std::uint32_t> shared_;  // per record: the query's bigrams it holds (0 between calls)
+    std::vector<std::uint32_t> touched_;
+    std::vector<std::uint64_t> order_;
+    std::vector<std::u32string> candidateTexts_;
+    std::vector<Scored> scored_;
+    std::vector<std::uint32_t> row_;
+};
+
+}  // namespace zicalc

@@ -1,0 +1,436 @@
+#include "gui/ocr/Ocr.h"
+
+#include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <optional>
+#include <vector>
+
+namespace zicalc {
+
+namespace {
+
+constexpr auto kModelName = "chi_sim";
+constexpr auto kDebianModelFolder = "/usr/share/tesseract-ocr/5/tessdata";
+
+// Ink rows of the prepared image (or of a grey image thresholded at `threshold`) grouped into
+// bands of text lines; each entry is a band's height.
+struct Polarity {
+    int threshold = 128;
+    bool inkIsLight = false;
+    bool flat = true;  // no contrast worth reading
+};
+
+int OtsuThreshold(const std::array<qint64, 256>& histogram, qint64 total)
+{
+    double sum = 0;
+    for (int i = 0; i < 256; ++i) {
+        sum += static_cast<double>(i) * static_cast<double>(histogram[static_cast<std::size_t>(i)]);
+    }
+    double sumBelow = 0;
+    qint64 weightBelow = 0;
+    double best = -1;
+    int threshold = 128;
+    for (int i = 0; i < 256; ++i) {
+        weightBelow += histogram[static_cast<std::size_t>(i)];
+        if (weightBelow == 0) {
+            continue;
+        }
+        const qint64 weightAbove = total - weightBelow;
+        if (weightAbove == 0) {
+            break;
+        }
+        sumBelow += static_cast<double>(i) * static_cast<double>(histogram[static_cast<std::size_t>(i)]);
+        const double meanBelow = sumBelow / static_cast<double>(weightBelow);
+        const double meanAbove = (sum - sumBelow) / static_cast<double>(weightAbove);
+        const double between = static_cast<double>(weightBelow) * static_cast<double>(weightAbove) *
+                               (meanBelow - meanAbove) * (meanBelow - meanAbove);
+        if (between > best) {
+            best = between;
+            threshold = i;
+        }
+    }
+    return threshold;
+}
+
+// Contrast below this (grey levels between the darkest and lightest few pixels) holds no text.
+constexpr int kMinimumContrast = 40;
+
+Polarity Analyse(const QImage& grey)
+{
+    std::array<qint64, 256> histogram{};
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* row = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            ++histogram[row[x]];
+        }
+    }
+    const qint64 total = qint64{grey.width()} * grey.height();
+    // The darkest and lightest half percent are ignored: a few stray pixels are not text.
+    const qint64 tail = total / 200;
+    int low = 0;
+    for (qint64 seen = 0; low < 255; ++low) {
+        seen += histogram[static_cast<std::size_t>(low)];
+        if (seen > tail) {
+            break;
+        }
+    }
+    int high = 255;
+    for (qint64 seen = 0; high > 0; --high) {
+        seen += histogram[static_cast<std::size_t>(high)];
+        if (seen > tail) {
+            break;
+        }
+    }
+    Polarity polarity;
+    polarity.flat = high - low < kMinimumContrast;
+    polarity.threshold = OtsuThreshold(histogram, total);
+    qint64 dark = 0;
+    for (int i = 0; i <= polarity.threshold; ++i) {
+        dark += histogram[static_cast<std::size_t>(i)];
+    }
+    // Text covers less of the picture than its background: the larger side is the background.
+    polarity.inkIsLight = dark > total - dark;
+    return polarity;
+}
+
+// Heights of the bands of rows that hold ink, a band split from the next by rows without ink.
+// Thin bands (the strokes of 一 or 三 alone on their rows) are merged into their neighbours.
+std::vector<int> TextBands(const QImage& grey, int threshold, bool inkIsLight)
+{
+    const int minimumInk = std::max(1, grey.width() / 100);
+    std::vector<std::pair<int, int>> bands;  // first row, last row
+    int start = -1;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* row = grey.constScanLine(y);
+        int ink = 0;
+        for (int x = 0; x < grey.width(); ++x) {
+            ink += (inkIsLight ? row[x] > threshold : row[x] <= threshold) ? 1 : 0;
+        }
+        if (ink >= minimumInk) {
+            if (start < 0) {
+                start = y;
+            }
+        } else if (start >= 0) {
+            bands.emplace_back(start, y - 1);
+            start = -1;
+        }
+    }
+    if (start >= 0) {
+        bands.emplace_back(start, grey.height() - 1);
+    }
+    if (bands.empty()) {
+        return {};
+    }
+    int tallest = 0;
+    for (const auto& [first, last] : bands) {
+        tallest = std::max(tallest, last - first + 1);
+    }
+    std::vector<std::pair<int, int>> merged;
+    for (const auto& band : bands) {
+        const bool thin = (band.second - band.first + 1) * 5 < tallest * 2;
+        const bool previousThin = !merged.empty() && (merged.back().second - merged.back().first + 1) * 5 < tallest * 2;
+        const int gap = merged.empty() ? 0 : band.first - merged.back().second - 1;
+        if (!merged.empty() && (thin || previousThin) && gap * 3 < tallest) {
+            merged.back().second = band.second;
+        } else {
+            merged.push_back(band);
+        }
+    }
+    std::vector<int> heights;
+    for (const auto& [first, last] : merged) {
+        heights.push_back(last - first + 1);
+    }
+    return heights;
+}
+
+// Tesseract reads Chinese best when a character is about this many pixels high.
+constexpr int kTargetTextHeight = 40;
+constexpr int kMaximumScale = 3;
+constexpr int kMargin = 12;
+
+bool IsCjk(char32_t c)
+{
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+bool HasInk(const QImage& prepared)
+{
+    for (int y = 0; y < prepared.height(); ++y) {
+        const uchar* row = prepared.constScanLine(y);
+        for (int x = 0; x < prepared.width(); ++x) {
+            if (row[x] == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QImage PrepareForOcr(const QImage& image)
+{
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+        return {};
+    }
+    QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    const Polarity polarity = Analyse(grey);
+    if (polarity.flat) {
+        QImage blank(grey.width() + 2 * kMargin, grey.height() + 2 * kMargin, QImage::Format_Grayscale8);
+        blank.fill(255);
+        return blank;
+    }
+    // Small text is scaled up before thresholding, so the strokes keep their shape.
+    const std::vector<int> bands = TextBands(grey, polarity.threshold, polarity.inkIsLight);
+    int textHeight = bands.empty() ? grey.height() : *std::max_element(bands.begin(), bands.end());
+    textHeight = std::max(textHeight, 1);
+    const int scale = std::clamp((kTargetTextHeight + textHeight / 2) / textHeight, 1, kMaximumScale);
+    if (scale > 1) {
+        grey =
+            grey.scaled(grey.width() * scale, grey.height() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    const Polarity scaled = Analyse(grey);
+    const int threshold = scaled.flat ? polarity.threshold : scaled.threshold;
+
+    QImage prepared(grey.width() + 2 * kMargin, grey.height() + 2 * kMargin, QImage::Format_Grayscale8);
+    prepared.fill(255);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* in = grey.constScanLine(y);
+        uchar* out = prepared.scanLine(y + kMargin) + kMargin;
+        for (int x = 0; x < grey.width(); ++x) {
+            const bool ink = polarity.inkIsLight ? in[x] > threshold : in[x] <= threshold;
+            out[x] = ink ? 0 : 255;
+        }
+    }
+    return prepared;
+}
+
+QString OcrMissingModelText()
+{
+    return QStringLiteral(u"没有找到简体中文识别模型（chi_sim.traineddata），请安装 tesseract-ocr-chi-sim。");
+}
+
+QString OcrModelDirectory()
+{
+    const auto holdsModel = [](const QString& folder) {
+        return !folder.isEmpty() &&
+               QFileInfo(QDir(folder).filePath(QStringLiteral("%1.traineddata").arg(QLatin1StringView(kModelName))))
+                   .isFile();
+    };
+    const auto clean = [](const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); };
+    if (qEnvironmentVariableIsSet("ZICALC_TESSDATA")) {
+        const QString only = qEnvironmentVariable("ZICALC_TESSDATA");
+        return holdsModel(only) ? clean(only) : QString();
+    }
+    QStringList candidates;
+    if (QCoreApplication::instance() != nullptr) {
+        candidates << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tessdata"));
+    }
+    if (const QString prefix = qEnvironmentVariable("TESSDATA_PREFIX"); !prefix.isEmpty()) {
+        // Tesseract's own tools accept either the folder itself or its parent.
+        candidates << prefix << QDir(prefix).filePath(QStringLiteral("tessdata"));
+    }
+    candidates << QString::fromLatin1(kDebianModelFolder);
+    for (const QString& folder : candidates) {
+        if (holdsModel(folder)) {
+            return clean(folder);
+        }
+    }
+    return {};
+}
+
+namespace {
+
+// Blanks the engine puts between Chinese characters (and lines of one question) go; runs of other
+// blanks become one space.
+QString JoinRecognisedText(const QString& raw)
+{
+    const QList<uint> chars = raw.toUcs4();
+    QList<uint> out;
+    std::size_t i = 0;
+    const std::size_t n = static_cast<std::size_t>(chars.size());
+    while (i < n) {
+        const auto c = static_cast<char32_t>(chars[static_cast<qsizetype>(i)]);
+        if (!QChar::isSpace(c)) {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < n && QChar::isSpace(static_cast<char32_t>(chars[static_cast<qsizetype>(end)]))) {
+            ++end;
+        }
+        if (!out.isEmpty() && end < n) {
+            const auto before = static_cast<char32_t>(out.back());
+            const auto after = static_cast<char32_t>(chars[static_cast<qsizetype>(end)]);
+            if (!IsCjk(before) && !IsCjk(after)) {
+                out.push_back(U' ');
+            }
+        }
+        i = end;
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(out.constData()), out.size());
+}
+
+struct Engine {
+    std::unique_ptr<tesseract::TessBaseAPI> api;
+    QString folder;
+};
+
+// One engine per thread, made on the thread's first request and kept for the next ones.
+tesseract::TessBaseAPI* EngineFor(const QString& folder)
+{
+    thread_local Engine engine;
+    if (engine.api && engine.folder == folder) {
+        return engine.api.get();
+    }
+    engine.api.reset();
+    auto api = std::make_unique<tesseract::TessBaseAPI>();
+    // The engine's progress and warnings go nowhere: they mean nothing to the player.
+    std::vector<std::string> names{"debug_file"};
+    std::vector<std::string> values{"/dev/null"};
+    const QByteArray path = QFile::encodeName(folder);
+    if (api->Init(path.constData(), kModelName, tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) != 0) {
+        return nullptr;
+    }
+    // The image is already black text on white.
+    api->SetVariable("tessedit_do_invert", "0");
+    engine.api = std::move(api);
+    engine.folder = folder;
+    return engine.api.get();
+}
+
+// The reading itself; a set `cancel` stops the engine early (the worker is going away).
+OcrResult Recognise(const QImage& image, const std::atomic<bool>* cancel)
+{
+    QElapsedTimer clock;
+    clock.start();
+    OcrResult result;
+    const auto done = [&](OcrStatus status) {
+        result.status = status;
+        result.milliseconds = clock.elapsed();
+        return result;
+    };
+    const QString folder = OcrModelDirectory();
+    if (folder.isEmpty()) {
+        result.problem = OcrMissingModelText();
+        return done(OcrStatus::NoModel);
+    }
+    const QImage prepared = PrepareForOcr(image);
+    if (prepared.isNull() || !HasInk(prepared)) {
+        return done(OcrStatus::NoText);
+    }
+    tesseract::TessBaseAPI* api = EngineFor(folder);
+    if (api == nullptr) {
+        result.problem = QStringLiteral(u"简体中文识别模型（%1）无法载入，请重新安装 tesseract-ocr-chi-sim。")
+                             .arg(QDir(folder).filePath(QStringLiteral("chi_sim.traineddata")));
+        return done(OcrStatus::Failed);
+    }
+    const std::vector<int> lines = TextBands(prepared, 127, false);
+    api->SetPageSegMode(lines.size() <= 1 ? tesseract::PSM_SINGLE_LINE : tesseract::PSM_SINGLE_BLOCK);
+    api->SetImage(prepared.constBits(), prepared.width(), prepared.height(), 1,
+                  static_cast<int>(prepared.bytesPerLine()));
+    api->SetSourceResolution(300);
+    tesseract::ETEXT_DESC monitor;
+    if (cancel != nullptr) {
+        monitor.cancel = [](void* flag, int) { return static_cast<const std::atomic<bool>*>(flag)->load(); };
+        monitor.cancel_this = const_cast<std::atomic<bool>*>(cancel);
+    }
+    if (api->Recognize(&monitor) != 0) {
+        api->Clear();
+        result.problem = QStringLiteral(u"文字识别失败。");
+        return done(OcrStatus::Failed);
+    }
+    const std::unique_ptr<char[]> text(api->GetUTF8Text());
+    api->Clear();
+    result.text = JoinRecognisedText(QString::fromUtf8(text ? text.get() : ""));
+    return done(result.text.isEmpty() ? OcrStatus::NoText : OcrStatus::Recognised);
+}
+
+}  // namespace
+
+OcrResult RecogniseText(const QImage& image)
+{
+    return Recognise(image, nullptr);
+}
+
+struct OcrWorker::State {
+    QThread thread;
+    QObject* runner = nullptr;  // lives on the thread
+    mutable QMutex mutex;
+    std::optional<QImage> waiting;
+    bool working = false;
+    std::atomic<bool> stopping{false};
+};
+
+OcrWorker::OcrWorker(QObject* parent) : QObject(parent), state_(std::make_shared<State>())
+{
+    state_->thread.setObjectName(QStringLiteral("ocr"));
+    state_->runner = new QObject;
+    state_->runner->moveToThread(&state_->thread);
+    state_->thread.start(QThread::LowPriority);
+}
+
+OcrWorker::~OcrWorker()
+{
+    state_->stopping = true;
+    state_->thread.quit();
+    state_->thread.wait();
+    delete state_->runner;
+}
+
+void OcrWorker::recognise(const QImage& image)
+{
+    QMutexLocker lock(&state_->mutex);
+    state_->waiting = image;
+    if (state_->working) {
+        return;
+    }
+    state_->working = true;
+    State* state = state_.get();
+    QMetaObject::invokeMethod(
+        state->runner,
+        [this, state] {
+            for (;;) {
+                QImage next;
+                {
+                    QMutexLocker waitingLock(&state->mutex);
+                    if (!state->waiting || state->stopping) {
+                        state->working = false;
+                        return;
+                    }
+                    next = std::move(*state->waiting);
+                    state->waiting.reset();
+                }
+                const OcrResult result = Recognise(next, &state->stopping);
+                if (state->stopping) {
+                    return;
+                }
+                // Queued to this object, so it arrives on the owner's thread (and not at all once
+                // the worker is gone: the destructor waits for this thread first).
+                QMetaObject::invokeMethod(
+                    this, [this, result] { emit finished(result); }, Qt::QueuedConnection);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool OcrWorker::busy() const
+{
+    QMutexLocker lock(&state_->mutex);
+    return state_->working || state_->waiting.has_value();
+}
+
+}  // namespace zicalc
