@@ -370,7 +370,8 @@ void Form8::captureScreen()
                                      size.width(), size.height());
     }
     if (!clipped) {
-        showNotice(QStringLiteral("还没有选区：请先点“选区”框出题目所在的区域"));
+        showNotice(stored ? QStringLiteral("选区不在屏幕上：请重新点“选区”框出题目所在的区域")
+                          : QStringLiteral("还没有选区：请先点“选区”框出题目所在的区域"));
         return;
     }
     recognising_ = true;

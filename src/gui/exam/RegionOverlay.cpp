@@ -17,6 +17,13 @@ namespace {
 const QString kHowTo = QStringLiteral("按住鼠标拖出题目所在的矩形，松开或按 Enter 确定，Esc 取消");
 const QString kTooSmall = QStringLiteral("框太小了：请按住鼠标拖出题目所在的矩形");
 
+// The rectangle between where the drag began and where the mouse is, whichever way it went:
+// dragging from x 100 to x 400 spans 300 pixels.
+QRect Spanned(const QPoint& a, const QPoint& b)
+{
+    return QRect(qMin(a.x(), b.x()), qMin(a.y(), b.y()), qAbs(b.x() - a.x()), qAbs(b.y() - a.y()));
+}
+
 }  // namespace
 
 RegionOverlay::RegionOverlay(QScreen* screen, QPixmap frozen, std::optional<QRect> current)
@@ -86,7 +93,7 @@ void RegionOverlay::mouseMoveEvent(QMouseEvent* event)
     if (!anchor_) {
         return;
     }
-    selection_ = QRect(*anchor_, event->position().toPoint()).normalized();
+    selection_ = Spanned(*anchor_, event->position().toPoint());
     update();
 }
 
@@ -95,7 +102,7 @@ void RegionOverlay::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !anchor_) {
         return;
     }
-    selection_ = QRect(*anchor_, event->position().toPoint()).normalized();
+    selection_ = Spanned(*anchor_, event->position().toPoint());
     anchor_.reset();
     accept();
 }
