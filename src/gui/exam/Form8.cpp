@@ -118,7 +118,7 @@ Form8::Form8(const std::filesystem::path& bankFile, QWidget* parent) : QWidget(p
     bottom->addLayout(pages);
     layout->addLayout(bottom);
 
-    // 识屏 and 选区 with the status line beside them: two lines kept for it, so a message never
+    // 识屏 and 选区 with the status line beside them: three lines kept for it, so a message never
     // resizes the window.
     auto* reading = new QHBoxLayout();
     reading->setSpacing(3);
@@ -133,7 +133,7 @@ Form8::Form8(const std::filesystem::path& bankFile, QWidget* parent) : QWidget(p
     status_ = MakeNamedLabel(ToQ(exam::kMiniStatus), QString(), this, colours::kRed);
     status_->setWordWrap(true);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    status_->setFixedHeight(2 * status_->fontMetrics().lineSpacing());
+    status_->setFixedHeight(3 * status_->fontMetrics().lineSpacing());
     reading->addWidget(status_, 1);
     layout->addLayout(reading);
     setFixedWidth(320);
