@@ -22,6 +22,16 @@ text_of() {  # text_of OBJECTNAME: the control's text, or "none"
   echo "${answer#text:}"
 }
 answer_is() { [ "$(text_of Text3)" = "$1" ]; }
+close_window() {  # close_window PATTERN: alt+F4 on it, once more if a busy window manager lost the first
+  xdotool windowactivate --sync "$(window_of "$1")" key alt+F4
+  if ! wait_for 3 gone "$1"; then
+    local w
+    w=$(window_of "$1")
+    log "$1 still open; alt+F4 again"
+    [ -z "$w" ] || xdotool windowactivate --sync "$w" key alt+F4
+  fi
+  wait_for 5 gone "$1"
+}
 
 main='zi多功能计算器'
 mini='科举查询\(迷你\)'
@@ -55,10 +65,9 @@ gone "$main" || fail "the main window came up with the mini window"
 answer_is 菩提祖师 || fail "the answer was lost on the way"
 
 log "Closing the mini window brings the main window back; closing that ends the program."
-xdotool windowactivate --sync "$(window_of "$mini")" key alt+F4
-wait_for 5 gone "$mini" || fail "the mini window did not close"
+close_window "$mini" || fail "the mini window did not close"
 wait_for 5 visible "$main" || fail "the main window did not come back"
-xdotool windowactivate --sync "$(window_of "$main")" key alt+F4
+close_window "$main"
 wait_for 5 ended || fail "the probe did not end"
 
 log "With nothing running, zicalc --mini starts straight into the mini window."
@@ -66,8 +75,8 @@ log "With nothing running, zicalc --mini starts straight into the mini window."
 pid=$!
 wait_for 15 visible "$mini" || fail "zicalc --mini did not start into the mini window"
 visible "$main" && fail "the main window came up with the mini window"
-xdotool windowactivate --sync "$(window_of "$mini")" key alt+F4
+close_window "$mini" || fail "the mini window did not close"
 wait_for 5 visible "$main" || fail "closing the mini window did not bring the main window"
-xdotool windowactivate --sync "$(window_of "$main")" key alt+F4
+close_window "$main"
 wait_for 5 ended || fail "the program did not end"
 echo "desktop screen capture: all checks passed"
