@@ -23,50 +23,26 @@ namespace {
 constexpr auto kModelName = "chi_sim";
 constexpr auto kDebianModelFolder = "/usr/share/tesseract-ocr/5/tessdata";
 
-// Ink rows of the prepared image (or of a grey image thresholded at `threshold`) grouped into
-// bands of text lines; each entry is a band's height.
-struct Polarity {
-    int threshold = 128;
+// The grey levels of a picture of text: its background (the median: text covers less than half of
+// it), the extremes on either side, and which of them the text is.
+struct Levels {
+    int background = 0;
+    int ink = 0;
     bool inkIsLight = false;
     bool flat = true;  // no contrast worth reading
-};
 
-int OtsuThreshold(const std::array<qint64, 256>& histogram, qint64 total)
-{
-    double sum = 0;
-    for (int i = 0; i < 256; ++i) {
-        sum += static_cast<double>(i) * static_cast<double>(histogram[static_cast<std::size_t>(i)]);
+    // Halfway from background to ink: enough to find the rows that hold text.
+    bool isInk(uchar grey) const
+    {
+        const int threshold = (background + ink) / 2;
+        return inkIsLight ? grey > threshold : grey < threshold;
     }
-    double sumBelow = 0;
-    qint64 weightBelow = 0;
-    double best = -1;
-    int threshold = 128;
-    for (int i = 0; i < 256; ++i) {
-        weightBelow += histogram[static_cast<std::size_t>(i)];
-        if (weightBelow == 0) {
-            continue;
-        }
-        const qint64 weightAbove = total - weightBelow;
-        if (weightAbove == 0) {
-            break;
-        }
-        sumBelow += static_cast<double>(i) * static_cast<double>(histogram[static_cast<std::size_t>(i)]);
-        const double meanBelow = sumBelow / static_cast<double>(weightBelow);
-        const double meanAbove = (sum - sumBelow) / static_cast<double>(weightAbove);
-        const double between = static_cast<double>(weightBelow) * static_cast<double>(weightAbove) *
-                               (meanBelow - meanAbove) * (meanBelow - meanAbove);
-        if (between > best) {
-            best = between;
-            threshold = i;
-        }
-    }
-    return threshold;
-}
+};
 
 // Contrast below this (grey levels between the darkest and lightest few pixels) holds no text.
 constexpr int kMinimumContrast = 40;
 
-Polarity Analyse(const QImage& grey)
+Levels Analyse(const QImage& grey)
 {
     std::array<qint64, 256> histogram{};
     for (int y = 0; y < grey.height(); ++y) {
@@ -92,21 +68,23 @@ Polarity Analyse(const QImage& grey)
             break;
         }
     }
-    Polarity polarity;
-    polarity.flat = high - low < kMinimumContrast;
-    polarity.threshold = OtsuThreshold(histogram, total);
-    qint64 dark = 0;
-    for (int i = 0; i <= polarity.threshold; ++i) {
-        dark += histogram[static_cast<std::size_t>(i)];
+    qint64 seen = 0;
+    int median = 0;
+    while (median < 255 && (seen += histogram[static_cast<std::size_t>(median)]) * 2 < total) {
+        ++median;
     }
-    // Text covers less of the picture than its background: the larger side is the background.
-    polarity.inkIsLight = dark > total - dark;
-    return polarity;
+    Levels levels;
+    levels.background = median;
+    levels.flat = high - low < kMinimumContrast;
+    // The text is on the side whose extreme lies farther from the background.
+    levels.inkIsLight = high - median > median - low;
+    levels.ink = levels.inkIsLight ? high : low;
+    return levels;
 }
 
 // Heights of the bands of rows that hold ink, a band split from the next by rows without ink.
 // Thin bands (the strokes of 一 or 三 alone on their rows) are merged into their neighbours.
-std::vector<int> TextBands(const QImage& grey, int threshold, bool inkIsLight)
+std::vector<int> TextBands(const QImage& grey, const Levels& levels)
 {
     const int minimumInk = std::max(1, grey.width() / 100);
     std::vector<std::pair<int, int>> bands;  // first row, last row
@@ -115,7 +93,7 @@ std::vector<int> TextBands(const QImage& grey, int threshold, bool inkIsLight)
         const uchar* row = grey.constScanLine(y);
         int ink = 0;
         for (int x = 0; x < grey.width(); ++x) {
-            ink += (inkIsLight ? row[x] > threshold : row[x] <= threshold) ? 1 : 0;
+            ink += levels.isInk(row[x]) ? 1 : 0;
         }
         if (ink >= minimumInk) {
             if (start < 0) {
@@ -157,6 +135,12 @@ std::vector<int> TextBands(const QImage& grey, int threshold, bool inkIsLight)
 // Tesseract reads Chinese best when a character is about this many pixels high.
 constexpr int kTargetTextHeight = 40;
 constexpr int kMaximumScale = 3;
+// The grey levels are stretched so that the background and whatever lies within this share of the
+// way to the ink (a game's texture, JPEG ringing) is white, and the strokes from this share on
+// black. Between the two the edges keep their grey: at 12 to 16 px a hard threshold breaks
+// strokes apart or merges them, and the engine reads antialiased edges better than jagged ones.
+constexpr double kPaperUpTo = 0.1;
+constexpr double kInkFrom = 0.8;
 constexpr int kMargin = 12;
 
 bool IsCjk(char32_t c)
@@ -186,32 +170,35 @@ QImage PrepareForOcr(const QImage& image)
         return {};
     }
     QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    const Polarity polarity = Analyse(grey);
-    if (polarity.flat) {
+    const Levels levels = Analyse(grey);
+    if (levels.flat) {
         QImage blank(grey.width() + 2 * kMargin, grey.height() + 2 * kMargin, QImage::Format_Grayscale8);
         blank.fill(255);
         return blank;
     }
-    // Small text is scaled up before thresholding, so the strokes keep their shape.
-    const std::vector<int> bands = TextBands(grey, polarity.threshold, polarity.inkIsLight);
-    int textHeight = bands.empty() ? grey.height() : *std::max_element(bands.begin(), bands.end());
-    textHeight = std::max(textHeight, 1);
+    // Small text is scaled up first, so the strokes keep their shape.
+    const std::vector<int> bands = TextBands(grey, levels);
+    const int textHeight = std::max(bands.empty() ? grey.height() : *std::max_element(bands.begin(), bands.end()), 1);
     const int scale = std::clamp((kTargetTextHeight + textHeight / 2) / textHeight, 1, kMaximumScale);
     if (scale > 1) {
         grey =
             grey.scaled(grey.width() * scale, grey.height() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    const Polarity scaled = Analyse(grey);
-    const int threshold = scaled.flat ? polarity.threshold : scaled.threshold;
-
+    // Dark text on white, whichever way round it came.
+    std::array<uchar, 256> stretch{};
+    const double span = levels.ink - levels.background;
+    for (int g = 0; g < 256; ++g) {
+        const double towardsInk = (g - levels.background) / span;
+        const double t = std::clamp((towardsInk - kPaperUpTo) / (kInkFrom - kPaperUpTo), 0.0, 1.0);
+        stretch[static_cast<std::size_t>(g)] = static_cast<uchar>(255 - std::lround(255 * t));
+    }
     QImage prepared(grey.width() + 2 * kMargin, grey.height() + 2 * kMargin, QImage::Format_Grayscale8);
     prepared.fill(255);
     for (int y = 0; y < grey.height(); ++y) {
         const uchar* in = grey.constScanLine(y);
         uchar* out = prepared.scanLine(y + kMargin) + kMargin;
         for (int x = 0; x < grey.width(); ++x) {
-            const bool ink = polarity.inkIsLight ? in[x] > threshold : in[x] <= threshold;
-            out[x] = ink ? 0 : 255;
+            out[x] = stretch[in[x]];
         }
     }
     return prepared;
@@ -338,7 +325,7 @@ OcrResult Recognise(const QImage& image, const std::atomic<bool>* cancel)
                              .arg(QDir(folder).filePath(QStringLiteral("chi_sim.traineddata")));
         return done(OcrStatus::Failed);
     }
-    const std::vector<int> lines = TextBands(prepared, 127, false);
+    const std::vector<int> lines = TextBands(prepared, Levels{255, 0, false, false});
     api->SetPageSegMode(lines.size() <= 1 ? tesseract::PSM_SINGLE_LINE : tesseract::PSM_SINGLE_BLOCK);
     api->SetImage(prepared.constBits(), prepared.width(), prepared.height(), 1,
                   static_cast<int>(prepared.bytesPerLine()));

@@ -20,8 +20,10 @@ struct OcrResult final {
     qint64 milliseconds = 0;
 };
 
-// Grey, scaled up when the text is small, light-on-dark inverted, thresholded to black text on
-// white with a margin. A null or empty image gives a null image.
+// Grey, scaled up when the text is small (×2–3), light-on-dark inverted, and thresholded to dark
+// text on white with a margin: the background and faint texture go white, the strokes black, only
+// their antialiased edges stay grey. A picture without contrast gives a white one; a null or empty
+// image gives a null image.
 QImage PrepareForOcr(const QImage& image);
 
 // Reads the image on the calling thread. Each thread has its own engine, made on its first use

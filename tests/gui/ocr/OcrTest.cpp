@@ -8,6 +8,9 @@
 #include <QThread>
 
 #include "GuiTest.h"
+#include "core/exam/FuzzyMatch.h"
+#include "core/exam/QuestionBank.h"
+#include "core/exam/QuestionFile.h"
 #include "gui/ocr/Ocr.h"
 
 using zicalc::OcrResult;
@@ -20,7 +23,7 @@ const QColor kLightText(0xf2, 0xe6, 0xc4);
 const QColor kLightBackground(0xec, 0xe2, 0xc8);
 const QColor kDarkText(0x3a, 0x24, 0x10);
 
-// A question as a game dialog shows it: a line (or lines, split at '\n') in a box with a margin.
+// A question as a game dialog shows it: a line (or lines, split at '\n') on grained paper with a margin.
 QImage Render(const QString& text, const QString& family, int pixelSize, const QColor& ink, const QColor& paper)
 {
     QFont font(family);
@@ -33,7 +36,16 @@ QImage Render(const QString& text, const QString& family, int pixelSize, const Q
     }
     const int margin = pixelSize;
     QImage image(width + 2 * margin, static_cast<int>(lines.size()) * metrics.height() + margin, QImage::Format_RGB32);
-    image.fill(paper);
+    // The paper has a grain, as a game's dialog texture has.
+    QRandomGenerator random(11);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int d = random.bounded(-12, 13);
+            image.setPixel(x, y,
+                           qRgb(std::clamp(paper.red() + d, 0, 255), std::clamp(paper.green() + d, 0, 255),
+                                std::clamp(paper.blue() + d, 0, 255)));
+        }
+    }
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(ink);
@@ -100,6 +112,30 @@ private:
     QByteArray previous_;
 };
 
+// The bank the program ships, as the mini window holds it.
+const zicalc::QuestionBank& StarterBank()
+{
+    static const zicalc::QuestionBank bank = [] {
+        QFile file(QStringLiteral(ZICALC_STARTER_BANK));
+        if (!file.open(QIODevice::ReadOnly)) {
+            qFatal("cannot read the starter bank");
+        }
+        const QByteArray bytes = file.readAll();
+        zicalc::QuestionBank b;
+        b.Assign(zicalc::ParseQuestionFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+                     .records);
+        return b;
+    }();
+    return bank;
+}
+
+zicalc::FuzzyRanking Rank(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return StarterBank().RankSimilarQuestions(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
 int DarkPixels(const QImage& grey)
 {
     int dark = 0;
@@ -145,16 +181,22 @@ private slots:
         QCOMPARE(prepared.format(), QImage::Format_Grayscale8);
         QVERIFY(prepared.height() >= source.height() * minimumScale);
         QVERIFY(prepared.height() <= source.height() * 3 + 40);
-        // Only black and white; text is the smaller part and the border is paper.
+        // Paper is white, texture included; strokes are black; only their edges are grey. Text
+        // is the smaller part.
+        int white = 0;
+        int black = 0;
         for (int y = 0; y < prepared.height(); ++y) {
             for (int x = 0; x < prepared.width(); ++x) {
                 const int grey = qGray(prepared.pixel(x, y));
-                QVERIFY2(grey == 0 || grey == 255, "not thresholded");
+                white += grey == 255 ? 1 : 0;
+                black += grey == 0 ? 1 : 0;
             }
         }
-        const int dark = DarkPixels(prepared);
-        QVERIFY(dark > 0);
-        QVERIFY(dark * 4 < prepared.width() * prepared.height());
+        const int area = prepared.width() * prepared.height();
+        QVERIFY(black > 0);
+        QVERIFY(black * 8 < area);
+        QVERIFY(white * 10 > area * 7);
+        QVERIFY(DarkPixels(prepared) * 4 < area);
         QCOMPARE(qGray(prepared.pixel(0, 0)), 255);
         QCOMPARE(qGray(prepared.pixel(prepared.width() - 1, prepared.height() - 1)), 255);
     }
@@ -165,15 +207,16 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("lightOnDark");
+        QTest::addColumn<bool>("inBank");
         QTest::newRow("sans 14 px light on dark")
-            << QStringLiteral(u"孙悟空最初拜谁为师学艺？") << QStringLiteral("Noto Sans CJK SC") << 14 << true;
+            << QStringLiteral(u"孙悟空最初拜谁为师学艺？") << QStringLiteral("Noto Sans CJK SC") << 14 << true << true;
         QTest::newRow("micro hei 12 px dark on light") << QStringLiteral(u"猪八戒被贬下凡之前在天庭任什么职？")
-                                                       << QStringLiteral("WenQuanYi Micro Hei") << 12 << false;
+                                                       << QStringLiteral("WenQuanYi Micro Hei") << 12 << false << true;
         QTest::newRow("serif 16 px light on dark, two lines")
             << QStringLiteral(u"孙悟空的如意金箍棒原本\n是哪里的宝物？") << QStringLiteral("Noto Serif CJK SC") << 16
-            << true;
-        QTest::newRow("digits among characters")
-            << QStringLiteral(u"人物等级达到50级可以学习什么？") << QStringLiteral("Noto Sans CJK SC") << 16 << false;
+            << true << true;
+        QTest::newRow("digits among characters") << QStringLiteral(u"人物等级达到50级可以学习什么？")
+                                                 << QStringLiteral("Noto Sans CJK SC") << 16 << false << false;
     }
     void readsRenderedQuestion()
     {
@@ -181,6 +224,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(int, pixelSize);
         QFETCH(bool, lightOnDark);
+        QFETCH(bool, inBank);
         const QImage image = Render(text, family, pixelSize, lightOnDark ? kLightText : kDarkText,
                                     lightOnDark ? kDarkBackground : kLightBackground);
         const OcrResult result = zicalc::RecogniseText(image);
@@ -190,6 +234,13 @@ private slots:
         QVERIFY2(!result.text.contains(u' ') && !result.text.contains(u'\n'), qPrintable(result.text));
         const qsizetype errors = EditDistance(Letters(result.text), Letters(text));
         QVERIFY2(errors <= 1, qPrintable(result.text));
+        // What the mini window makes of it: the question, found as a close match.
+        const zicalc::FuzzyRanking ranking = Rank(result.text);
+        QCOMPARE(ranking.verdict == zicalc::FuzzyVerdict::Close, inBank);
+        if (inBank) {
+            const std::string& found = StarterBank().Record(ranking.candidates.front().record).question;
+            QCOMPARE(QString::fromStdString(found), QString(text).remove(u'\n'));
+        }
     }
 
     void nothingToRead_data()
@@ -237,8 +288,7 @@ private slots:
         const OcrResult result = zicalc::RecogniseText(photo);
         QVERIFY(result.status == OcrStatus::NoText || result.status == OcrStatus::Recognised);
         // Whatever was read is nowhere near a question of the bank.
-        const QString question = QStringLiteral(u"孙悟空最初拜谁为师学艺");
-        QVERIFY2(EditDistance(Letters(result.text), question) >= question.size() - 2, qPrintable(result.text));
+        QVERIFY2(Rank(result.text).verdict == zicalc::FuzzyVerdict::NoneClose, qPrintable(result.text));
     }
 
     void missingModelIsSaid()
