@@ -130,7 +130,7 @@ Form8::Form8(const std::filesystem::path& bankFile, QWidget* parent) : QWidget(p
         b->setFocusPolicy(Qt::NoFocus);
         reading->addWidget(b, 0, Qt::AlignTop);
     }
-    status_ = MakeNamedLabel(ToQ(exam::kMiniStatus), QString(), this, colours::kRed);
+    status_ = MakeNamedLabel(ToQ(exam::kMiniStatusLabel), QString(), this, colours::kRed);
     status_->setWordWrap(true);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status_->setFixedHeight(3 * status_->fontMetrics().lineSpacing());

@@ -271,7 +271,7 @@ private slots:
 
 private:
     QString regionsFile() const { return settings_->filePath(QStringLiteral("zicalc/capture.ini")); }
-    QString status() const { return Find<QLabel>(form_.get(), ToQ(zicalc::exam::kMiniStatus))->text(); }
+    QString status() const { return Find<QLabel>(form_.get(), ToQ(zicalc::exam::kMiniStatusLabel))->text(); }
     QString text(const QString& name) const { return Find<QPlainTextEdit>(form_.get(), name)->toPlainText(); }
 
     void paste()
