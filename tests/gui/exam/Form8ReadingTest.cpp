@@ -182,18 +182,32 @@ private slots:
         QCOMPARE(text(QStringLiteral("Text3")), QStringLiteral("四个"));
     }
 
-    // 识屏 over a window of known content: the rectangle chosen before is read and answered.
+    // 识屏 over a window of known content: the rectangle chosen before is read and answered. Where
+    // the mini window (kept above all others) covers the rectangle, it is out of the picture while
+    // it is taken, and back after.
+    void captureReadsTheChosenRectangle_data()
+    {
+        QTest::addColumn<bool>("underTheWindow");
+        QTest::newRow("beside the mini window") << false;
+        QTest::newRow("under the mini window") << true;
+    }
     void captureReadsTheChosenRectangle()
     {
+        QFETCH(bool, underTheWindow);
         shown_ = std::make_unique<QLabel>();
         shown_->setPixmap(QPixmap::fromImage(RenderQuestion(QStringLiteral("孙悟空最初拜谁为师学艺？"))));
         shown_->setContentsMargins(0, 0, 0, 0);
-        shown_->move(20, 20);
+        shown_->move(underTheWindow ? form_->geometry().topLeft() : QPoint(20, 20));
         shown_->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown_.get()));
+        if (underTheWindow) {
+            form_->raise();
+        }
         const QRect where(shown_->geometry().topLeft() - form_->screen()->geometry().topLeft(), shown_->size());
+        QCOMPARE(form_->frameGeometry().intersects(shown_->geometry()), underTheWindow);
         QVERIFY(zicalc::CaptureRegions(regionsFile()).setRegion(form_->screen(), where));
         Click(form_.get(), ToQ(zicalc::exam::kMiniCaptureButton));
+        QCOMPARE(form_->isVisible(), !underTheWindow);
         QTRY_VERIFY_WITH_TIMEOUT(!form_->recognising(), kReadingMs);
         QCOMPARE(text(QStringLiteral("Text2")), QStringLiteral("孙悟空最初拜谁为师学艺？"));
         QCOMPARE(text(QStringLiteral("Text3")), QStringLiteral("菩提祖师"));
