@@ -16,6 +16,7 @@
 #include "gui/exam/CaptureRegions.h"
 #include "gui/exam/Form8.h"
 #include "gui/exam/RegionOverlay.h"
+#include "gui/exam/ScreenCapture.h"
 #include "gui/ocr/Ocr.h"
 #include "gui/widgets/QtBridge.h"
 
@@ -211,6 +212,24 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!form_->recognising(), kReadingMs);
         QCOMPARE(text(QStringLiteral("Text2")), QStringLiteral("孙悟空最初拜谁为师学艺？"));
         QCOMPARE(text(QStringLiteral("Text3")), QStringLiteral("菩提祖师"));
+        QVERIFY(form_->isVisible());
+    }
+
+    // Under Wayland without the desktop portal nothing may read the screen: the player is told so
+    // and pointed to the paste path, and the search is left as it was.
+    void waylandWithoutAPortalOffersThePaste()
+    {
+        const ScopedEnvironment wayland("WAYLAND_DISPLAY", "wayland-none");
+        const ScopedEnvironment bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        QCOMPARE(zicalc::ScreenCapture::method(), zicalc::ScreenCapture::Method::None);
+        QVERIFY(zicalc::CaptureRegions(regionsFile()).setRegion(form_->screen(), QRect(10, 10, 200, 40)));
+        Type(search_, QStringLiteral("长安"));
+        Click(form_.get(), ToQ(zicalc::exam::kMiniCaptureButton));
+        QTRY_VERIFY(!form_->recognising());
+        QCOMPARE(status(), zicalc::ScreenCapture::unavailableMessage());
+        QVERIFY(status().contains(QStringLiteral("Ctrl+V")));
+        QCOMPARE(search_->text(), QStringLiteral("长安"));
+        QCOMPARE(text(QStringLiteral("Text3")), QStringLiteral("四个"));
         QVERIFY(form_->isVisible());
     }
 
