@@ -4,13 +4,14 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 namespace zicalc {
 
@@ -27,26 +28,25 @@ bool OnWayland()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-bool PortalAvailable()
+bool PortalAvailable(const QDBusConnection& bus)
 {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
     return bus.isConnected() && bus.interface() != nullptr && bus.interface()->isServiceRegistered(kPortalService);
 }
 
 }  // namespace
 
-ScreenCapture::ScreenCapture(QObject* parent) : QObject(parent) {}
+ScreenCapture::ScreenCapture(QObject* parent, QDBusConnection bus) : QObject(parent), bus_(std::move(bus)) {}
 
 ScreenCapture::~ScreenCapture()
 {
     finishPortal();
 }
 
-ScreenCapture::Method ScreenCapture::method()
+ScreenCapture::Method ScreenCapture::method() const
 {
     // Under Wayland an X11 picture of the screen shows none of the other programs' windows.
     if (OnWayland()) {
-        return PortalAvailable() ? Method::Portal : Method::None;
+        return PortalAvailable(bus_) ? Method::Portal : Method::None;
     }
     return Method::Grab;
 }
@@ -58,7 +58,8 @@ QString ScreenCapture::unavailableMessage()
 
 QPixmap ScreenCapture::freezeScreen(QScreen* screen)
 {
-    if (screen == nullptr || method() != Method::Grab) {
+    // Under Wayland only the portal gives a picture, and only after asking the player.
+    if (screen == nullptr || OnWayland()) {
         return {};
     }
     return screen->grabWindow(0, 0, 0, screen->geometry().width(), screen->geometry().height());
@@ -94,34 +95,39 @@ void ScreenCapture::capture(QScreen* screen, const QRect& region)
 
 void ScreenCapture::captureByPortal()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
     // The request's object path is known in advance from our bus name and a token of ours, so the
     // answer is listened for before the request goes out.
     const QString token = QStringLiteral("zicalc%1").arg(QRandomGenerator::global()->generate());
-    QString sender = bus.baseService().mid(1);
+    QString sender = bus_.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     requestPath_ = QStringLiteral("%1/request/%2/%3").arg(kPortalPath, sender, token);
-    bus.connect(kPortalService, requestPath_, QStringLiteral("org.freedesktop.portal.Request"),
-                QStringLiteral("Response"), this, SLOT(onPortalResponse(uint, QVariantMap)));
+    bus_.connect(kPortalService, requestPath_, QStringLiteral("org.freedesktop.portal.Request"),
+                 QStringLiteral("Response"), this, SLOT(onPortalResponse(uint, QVariantMap)));
     QDBusMessage call = QDBusMessage::createMethodCall(
         kPortalService, kPortalPath, QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("Screenshot"));
     call << QString()
          << QVariantMap{{QStringLiteral("handle_token"), token},
                         {QStringLiteral("interactive"), false},
                         {QStringLiteral("modal"), false}};
-    const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
-    if (reply.type() != QDBusMessage::ReplyMessage) {
-        finishPortal();
-        QTimer::singleShot(0, this, [this] { emit failed(unavailableMessage()); });
-        return;
-    }
+    // Not waited for: the window stays alive while the desktop takes the picture.
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, 5000), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, path = requestPath_](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        if (w->isError() && requestPath_ == path) {
+            portalFailed(unavailableMessage());
+        }
+    });
     portalTimeout_ = new QTimer(this);
     portalTimeout_->setSingleShot(true);
-    connect(portalTimeout_, &QTimer::timeout, this, [this] {
-        finishPortal();
-        emit failed(QStringLiteral("截屏没有完成：桌面没有回应"));
-    });
+    connect(portalTimeout_, &QTimer::timeout, this,
+            [this] { portalFailed(QStringLiteral("截屏没有完成：桌面没有回应")); });
     portalTimeout_->start(kPortalTimeoutMs);
+}
+
+void ScreenCapture::portalFailed(const QString& message)
+{
+    finishPortal();
+    emit failed(message);
 }
 
 void ScreenCapture::onPortalResponse(uint response, const QVariantMap& results)

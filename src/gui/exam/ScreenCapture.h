@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <QDBusConnection>
 #include <QImage>
 #include <QObject>
 #include <QPixmap>
@@ -23,11 +24,12 @@ class ScreenCapture final : public QObject {
 public:
     enum class Method { Grab, Portal, None };
 
-    explicit ScreenCapture(QObject* parent = nullptr);
+    // `bus`: where the desktop portal is asked (the session bus).
+    explicit ScreenCapture(QObject* parent = nullptr, QDBusConnection bus = QDBusConnection::sessionBus());
     ~ScreenCapture() override;
 
     // What this desktop allows, decided afresh each time (the portal may come and go).
-    static Method method();
+    Method method() const;
 
     // Captures `region` of `screen`: a rectangle relative to the screen's corner in
     // device-independent pixels, captured at the screen's device pixels. The answer comes later
@@ -50,8 +52,10 @@ private slots:
 
 private:
     void captureByPortal();
+    void portalFailed(const QString& message);
     void finishPortal();
 
+    QDBusConnection bus_;
     QScreen* screen_ = nullptr;
     QRect region_;
     QString requestPath_;

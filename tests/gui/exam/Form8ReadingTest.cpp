@@ -1,14 +1,22 @@
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QFile>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
 
 #include "GuiTest.h"
 #include "core/app/Gbk.h"
@@ -90,6 +98,42 @@ private:
     const char* name_;
     QByteArray previous_;
     bool had_ = false;
+};
+
+// The desktop portal's Screenshot interface as a desktop provides it: answers a request with its
+// handle, then says on that handle where the picture of the whole desktop was saved.
+class FakePortal final : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+
+public:
+    FakePortal(QDBusConnection bus, QString file, uint response)
+        : bus_(std::move(bus)), file_(std::move(file)), response_(response)
+    {
+    }
+    QStringList requests;
+
+public slots:
+    QDBusObjectPath Screenshot(const QString& /*parent*/, const QVariantMap& options)
+    {
+        QString sender = message().service().mid(1);
+        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString handle = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                                   .arg(sender, options.value(QStringLiteral("handle_token")).toString());
+        requests << handle;
+        QTimer::singleShot(50, this, [this, handle] {
+            QDBusMessage signal = QDBusMessage::createSignal(handle, QStringLiteral("org.freedesktop.portal.Request"),
+                                                             QStringLiteral("Response"));
+            signal << response_ << QVariantMap{{QStringLiteral("uri"), QUrl::fromLocalFile(file_).toString()}};
+            bus_.send(signal);
+        });
+        return QDBusObjectPath(handle);
+    }
+
+private:
+    QDBusConnection bus_;
+    QString file_;
+    uint response_;
 };
 
 }  // namespace
@@ -221,7 +265,7 @@ private slots:
     {
         const ScopedEnvironment wayland("WAYLAND_DISPLAY", "wayland-none");
         const ScopedEnvironment bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
-        QCOMPARE(zicalc::ScreenCapture::method(), zicalc::ScreenCapture::Method::None);
+        QCOMPARE(zicalc::ScreenCapture().method(), zicalc::ScreenCapture::Method::None);
         QVERIFY(zicalc::CaptureRegions(regionsFile()).setRegion(form_->screen(), QRect(10, 10, 200, 40)));
         Type(search_, QStringLiteral("长安"));
         Click(form_.get(), ToQ(zicalc::exam::kMiniCaptureButton));
@@ -231,6 +275,71 @@ private slots:
         QCOMPARE(search_->text(), QStringLiteral("长安"));
         QCOMPARE(text(QStringLiteral("Text3")), QStringLiteral("四个"));
         QVERIFY(form_->isVisible());
+    }
+
+    // Under Wayland the desktop portal takes a picture of the whole desktop at device pixels; the
+    // rectangle (device-independent, on its screen) is cut out of it and the portal's file goes.
+    // A refusal is said as such.
+    void portalPictureIsCutToTheRectangle_data()
+    {
+        QTest::addColumn<uint>("response");
+        QTest::newRow("taken") << 0U;
+        QTest::newRow("refused") << 2U;
+    }
+    void portalPictureIsCutToTheRectangle()
+    {
+        QFETCH(uint, response);
+        QProcess daemon;
+        daemon.start(QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        QVERIFY2(daemon.waitForReadyRead(5000), "dbus-daemon did not start (scripts/install-deps installs it)");
+        const QString address = QString::fromUtf8(daemon.readLine().trimmed());
+        {
+            QDBusConnection service = QDBusConnection::connectToBus(address, QStringLiteral("fake-portal"));
+            QDBusConnection client = QDBusConnection::connectToBus(address, QStringLiteral("capture-client"));
+            QVERIFY(service.isConnected() && client.isConnected());
+
+            // The desktop twice the size of the screens' device-independent space: blue, with a
+            // red block exactly where the rectangle falls.
+            QScreen* screen = form_->screen();
+            const QRect desktop = screen->virtualGeometry();
+            const QRect region(100, 50, 120, 30);
+            QImage whole(desktop.size() * 2, QImage::Format_RGB32);
+            whole.fill(Qt::blue);
+            const QRect global = region.translated(screen->geometry().topLeft() - desktop.topLeft());
+            QPainter(&whole).fillRect(QRect(global.topLeft() * 2, global.size() * 2), Qt::red);
+            const QString file = settings_->filePath(QStringLiteral("Screenshot.png"));
+            QVERIFY(whole.save(file));
+
+            FakePortal portal(service, file, response);
+            QVERIFY(service.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                           QDBusConnection::ExportAllSlots));
+            QVERIFY(service.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+
+            const ScopedEnvironment wayland("WAYLAND_DISPLAY", "wayland-test");
+            zicalc::ScreenCapture capture(nullptr, client);
+            QCOMPARE(capture.method(), zicalc::ScreenCapture::Method::Portal);
+            QSignalSpy captured(&capture, &zicalc::ScreenCapture::captured);
+            QSignalSpy failed(&capture, &zicalc::ScreenCapture::failed);
+            capture.capture(screen, region);
+            QTRY_VERIFY_WITH_TIMEOUT(captured.size() + failed.size() == 1, 10000);
+            QCOMPARE(portal.requests.size(), 1);
+            if (response == 0) {
+                const QImage part = captured.at(0).at(0).value<QImage>();
+                QCOMPARE(part.size(), region.size() * 2);
+                for (const QPoint p : {QPoint(0, 0), QPoint(part.width() - 1, part.height() - 1)}) {
+                    QCOMPARE(QColor(part.pixel(p)), QColor(Qt::red));
+                }
+                QVERIFY(!QFile::exists(file));  // the portal's copy is not the player's to keep
+            } else {
+                QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("截屏被取消或被桌面拒绝"));
+            }
+            service.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+        }
+        QDBusConnection::disconnectFromBus(QStringLiteral("fake-portal"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("capture-client"));
+        daemon.terminate();
+        daemon.waitForFinished(3000);
     }
 
     // Nothing to capture: no rectangle chosen yet, or one wholly off this screen.
