@@ -6,9 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "GeneratedBank.h"
 #include "core/exam/QuestionBank.h"
@@ -40,15 +43,29 @@ std::vector<QuestionRecord> BenchBank()
     return records;
 }
 
+// Resident memory of this process in MB.
+double ResidentMb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+double indexMb = 0;  // what the index added to the resident memory
+
 const QuestionBank& Bank()
 {
-    static const QuestionBank bank = [] {
-        QuestionBank b;
-        b.Assign(BenchBank());
-        b.RankSimilarQuestions("热身");  // the index is built here, not in the timed loop
+    static const QuestionBank* bank = [] {
+        auto* b = new QuestionBank;
+        b->Assign(BenchBank());
+        const double before = ResidentMb();
+        b->PrepareSimilarSearch();  // the index is built here, not in the timed loop
+        indexMb = ResidentMb() - before;
         return b;
     }();
-    return bank;
+    return *bank;
 }
 
 // Recognised forms of starter questions: a misread (内 for 门, 己 for 已), half-width
@@ -81,6 +98,7 @@ void Search(benchmark::State& state, const std::vector<std::string>& texts)
         ++i;
     }
     state.counters["close"] = static_cast<double>(close) / static_cast<double>(i);
+    state.counters["index_MB"] = indexMb;
 }
 
 void BM_FuzzySearchFound(benchmark::State& state)
@@ -118,7 +136,7 @@ void BM_FuzzyIndexEdit(benchmark::State& state)
 {
     QuestionBank bank;
     bank.Assign(BenchBank());
-    bank.RankSimilarQuestions("热身");
+    bank.PrepareSimilarSearch();
     std::size_t k = 0;
     for (auto _ : state) {
         QuestionRecord r = bank.Record(k);

@@ -33,4 +33,8 @@ inline constexpr std::string_view kModifyCategory = "Combo6";
 inline constexpr std::array<std::string_view, 5> kModifyFields{"Text26(0)", "Text26(1)", "Text26(2)", "Text26(3)",
                                                                "Text26(4)"};
 
+// The mini window Form8: the label that says the questions shown are the closest ones, or that none
+// is close (MiniView::status).
+inline constexpr std::string_view kMiniStatusLabel = "Label2";
+
 }  // namespace zicalc::exam

@@ -91,7 +91,7 @@ char32_t HalfWidth(char32_t c)
 }
 
 // Blanks, control characters, punctuation, quotes and brackets of every script the game's text
-// or a misread of it holds. Mathematical and currency symbols (+ = < > $ ~) carry meaning and stay.
+// or a misread of it holds. Mathematical and currency symbols (+ = $ ~) carry meaning and stay.
 bool IsDropped(char32_t c)
 {
     if (c < 0x80) {
@@ -114,6 +114,8 @@ bool IsDropped(char32_t c)
             case U'/':
             case U':':
             case U';':
+            case U'<':  // angle brackets: a misread 《》
+            case U'>':
             case U'?':
             case U'@':
             case U'[':

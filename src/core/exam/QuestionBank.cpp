@@ -116,6 +116,13 @@ FuzzyRanking QuestionBank::RankSimilarQuestions(std::string_view text, std::size
     return fuzzy_.Rank(records_, text, max);
 }
 
+void QuestionBank::PrepareSimilarSearch() const
+{
+    if (!fuzzy_.Built()) {
+        fuzzy_.Build(records_);
+    }
+}
+
 std::vector<std::size_t> QuestionBank::FindInQuestions(std::string_view keyword) const
 {
     std::vector<std::size_t> found;

@@ -65,6 +65,10 @@ public:
     // is made on the first call (loading a bank never pays for it) and then follows every edit.
     // Not for calls from two threads at once: the index and its buffers are shared.
     FuzzyRanking RankSimilarQuestions(std::string_view text, std::size_t max = 20) const;
+    // Makes that index now, for a caller that would rather pay for it before the first search
+    // (about 0.1 s at 100 000 questions) than in it.
+    void PrepareSimilarSearch() const;
+    bool SimilarSearchPrepared() const { return fuzzy_.Built(); }
 
     // Replaces every record; list lines and the search text are rebuilt.
     void Assign(std::vector<QuestionRecord> records);

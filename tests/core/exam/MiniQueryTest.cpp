@@ -144,6 +144,91 @@ TEST_F(Mini, AMissingOrEmptyFileLeavesNothingToFind)
     }
 }
 
+// Text with no exact match falls back to the closest questions (two near-twins here).
+constexpr const char* kFuzzyBank =
+    "1,其它题目,端午节的传统食品是什么？,粽子,月饼,汤圆,饺子\r\n"
+    "2,其它题目,中秋节的传统食品是什么？,月饼,粽子,汤圆,饺子\r\n"
+    "3,游戏知识,孙悟空最初拜谁为师学艺？,菩提祖师,太上老君,观音菩萨,如来佛祖\r\n";
+
+class MiniFuzzy : public Mini {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        Spit(dir_ / "test.dat", Gbk(kFuzzyBank));
+        EXPECT_FALSE(mini_.Load(dir_ / "test.dat").message());
+    }
+};
+
+TEST_F(MiniFuzzy, TheClosestQuestionsArePagedAsMatchesAre)
+{
+    // One misread character (晶 for 品): 端午 at 1 − 1/11, 中秋 at 1 − 3/11, both close.
+    mini_.SetSearchText("端午节的传统食晶是什么？");
+    EXPECT_TRUE(mini_.fuzzy());
+    ExpectShown("1", "2", "端午节的传统食品是什么？", "粽子", false, true);
+    EXPECT_EQ(v().status, "近似匹配 90%");
+    EXPECT_TRUE(mini_.Key(MiniKey::Down));
+    ExpectShown("2", "2", "中秋节的传统食品是什么？", "月饼", true, false);
+    EXPECT_EQ(v().status, "近似匹配 72%");
+    mini_.Previous();
+    ExpectShown("1", "2", "端午节的传统食品是什么？", "粽子", false, true);
+    EXPECT_EQ(v().status, "近似匹配 90%");
+    // A far candidate is not a match: one close question, nothing to page.
+    mini_.SetSearchText("孙悟空最初拜谁学艺");
+    ExpectShown("1", "1", "孙悟空最初拜谁为师学艺？", "菩提祖师", false, false);
+    EXPECT_EQ(v().status, "近似匹配 81%");
+}
+
+TEST_F(MiniFuzzy, NothingCloseShowsNoAnswer)
+{
+    // Not in the bank; and as near to two questions as to either, which tells neither.
+    for (const char* text : {"围棋棋盘共有多少个交叉点？", "重阳节的传统食品是什么？"}) {
+        mini_.SetSearchText(text);
+        ExpectShown("0", "0", "", "", false, false);
+        EXPECT_EQ(v().status, "没有相近的题目") << text;
+        EXPECT_FALSE(mini_.fuzzy());
+    }
+    EXPECT_TRUE(mini_.Key(MiniKey::Escape));
+    EXPECT_EQ(v().status, "");
+}
+
+TEST_F(MiniFuzzy, ExactMatchesAndTextsWithoutChineseKeepAnEmptyStatus)
+{
+    struct Case {
+        const char* text;
+        const char* count;
+    };
+    mini_.SetSearchText("端午节的传统食晶是什么？");
+    for (const Case& c :
+         {Case{"传统食品", "2"}, Case{"", "0"}, Case{"？", "0"}, Case{"xzqj", "0"}, Case{"Duanwu!", "0"}}) {
+        mini_.SetSearchText(c.text);
+        EXPECT_EQ(v().count, c.count) << c.text;
+        EXPECT_EQ(v().status, "") << c.text;
+        EXPECT_FALSE(mini_.fuzzy()) << c.text;
+    }
+}
+
+TEST_F(MiniFuzzy, AFinderThatFindsNothingFallsBackToo)
+{
+    std::vector<std::size_t> found;
+    mini_.SetFinder([&](std::string_view) { return found; });
+    mini_.SetSearchText("端午节的传统食晶是什么");
+    EXPECT_EQ(v().question, "端午节的传统食品是什么？");
+    EXPECT_EQ(v().status, "近似匹配 90%");
+    found = {2};
+    mini_.SetSearchText("sunwukong");
+    ExpectShown("1", "1", "孙悟空最初拜谁为师学艺？", "菩提祖师", false, false);
+    EXPECT_EQ(v().status, "");
+}
+
+TEST(MiniStatus, SimilarityRoundedDown)
+{
+    EXPECT_EQ(MiniCloseStatus(1.0), "近似匹配 100%");
+    EXPECT_EQ(MiniCloseStatus(0.999), "近似匹配 99%");
+    EXPECT_EQ(MiniCloseStatus(0.87), "近似匹配 87%");
+    EXPECT_EQ(MiniCloseStatus(1 - 2.0 / 5), "近似匹配 60%");
+}
+
 // Corners on a 1024 × 768 screen for a window of 300 × 200 (the bottom corners use the width).
 TEST(MiniCorners, ThreePressesComeBackBottomRight)
 {

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/exam/FuzzyMatch.h"
+#include "core/exam/QuestionBank.h"
+
+using namespace zicalc;
+
+namespace {
+
+struct NormaliseCase {
+    const char* text;
+    std::u32string expected;
+};
+
+class Normalise : public ::testing::TestWithParam<NormaliseCase> {};
+
+TEST_P(Normalise, Text)
+{
+    EXPECT_EQ(NormaliseForMatching(GetParam().text), GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Normalise,
+                         ::testing::Values(
+                             // Full-width letters and digits become ASCII; letters fold to one case.
+                             NormaliseCase{"Ａｂｃ１２３", U"abc123"}, NormaliseCase{"ABC abc", U"abcabc"},
+                             // Quotes of every kind, full- and half-width punctuation, brackets.
+                             NormaliseCase{"被后人尊为“画圣”的唐代画家是谁？", U"被后人尊为画圣的唐代画家是谁"},
+                             NormaliseCase{"被后人尊为\"画圣\"的唐代画家是谁?", U"被后人尊为画圣的唐代画家是谁"},
+                             NormaliseCase{"「画圣」『诗仙』‘a’'b'〝c〞", U"画圣诗仙abc"},
+                             NormaliseCase{"（唐）(宋)【甲】[乙]《书》<经>〔丙〕{丁}", U"唐宋甲乙书经丙丁"},
+                             NormaliseCase{"填空：床前明月光，疑是地上霜。", U"填空床前明月光疑是地上霜"},
+                             NormaliseCase{"……——·、；！？﹁﹂︰｢｣・", U""},
+                             // Blanks of every width, line breaks and tabs (a recognised block of two lines).
+                             NormaliseCase{" 孙 悟\t空\u3000的\r\n如意 ", U"孙悟空的如意"},
+                             // Symbols that carry meaning stay; a misread character stays itself.
+                             NormaliseCase{"１＋１＝几", U"1+1=几"}, NormaliseCase{"长安城有几个内", U"长安城有几个内"},
+                             NormaliseCase{"〇", U"〇"},
+                             // Bytes that are no UTF-8 are skipped, not turned into a character that could match.
+                             NormaliseCase{"a\xFF"
+                                           "b\xE5",
+                                           U"ab"},
+                             NormaliseCase{"\xC0\xAF"
+                                           "天",
+                                           U"天"}));
+
+TEST(ContainsCjk, OnlyIdeographsCount)
+{
+    struct Case {
+        const char* text;
+        bool cjk;
+    };
+    for (const Case& c : {Case{"", false}, Case{"xzqj", false}, Case{"？，：【】", false}, Case{"Ａ１", false},
+                          Case{"a门", true}, Case{"〇", true}, Case{"\xF0\xA0\x80\x80", true} /* U+20000 */}) {
+        EXPECT_EQ(ContainsCjkIdeograph(c.text), c.cjk) << c.text;
+    }
+}
+
+QuestionRecord Q(const std::string& question, const std::string& correct = "答")
+{
+    return {"1", "其它题目", question, correct, "甲", "乙", "丙"};
+}
+
+// Real questions, two near-twins (3/4, 11/12), one held twice (9/10) and one of a single character.
+std::vector<QuestionRecord> FixtureQuestions()
+{
+    return {
+        Q("孙悟空的如意金箍棒原本是哪里的宝物？"),  // 0
+        Q("孙悟空最初拜谁为师学艺？"),              // 1
+        Q("唐僧出家前俗家姓什么？"),                // 2
+        Q("猪八戒被贬下凡之前在天庭任什么职？"),    // 3
+        Q("沙僧被贬之前在天庭任什么职？"),          // 4
+        Q("故宫的正门叫什么门？"),                  // 5
+        Q("《三国演义》中已故的蜀汉丞相是谁？"),    // 6
+        Q("被后人尊为“画圣”的唐代画家是谁？"),      // 7
+        Q("填空：床前明月光，疑是什么霜？"),        // 8
+        Q("端午节的传统食品是什么？", "粽子"),      // 9
+        Q("端午节的传统食品是什么？", "粽子(旧)"),  // 10
+        Q("中秋节的传统食品是什么？", "月饼"),      // 11
+        Q("孙悟空被如来压在哪座山下五百年？"),      // 12
+        Q("茶"),                                    // 13
+    };
+}
+
+constexpr std::optional<std::size_t> kNone = std::nullopt;
+
+struct MisreadCase {
+    const char* what;
+    const char* text;
+    std::optional<std::size_t> best;  // the record ranked first when the verdict is Close
+    double similarity;                // of the best
+};
+
+class Misreads : public ::testing::TestWithParam<MisreadCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        bank_ = new QuestionBank;
+        bank_->Assign(FixtureQuestions());
+    }
+    static void TearDownTestSuite()
+    {
+        delete bank_;
+        bank_ = nullptr;
+    }
+    static QuestionBank* bank_;
+};
+QuestionBank* Misreads::bank_ = nullptr;
+
+TEST_P(Misreads, RankFirstOrSayNoneIsClose)
+{
+    const MisreadCase& c = GetParam();
+    const FuzzyRanking r = bank_->RankSimilarQuestions(c.text);
+    if (!c.best) {
+        EXPECT_EQ(r.verdict, FuzzyVerdict::NoneClose) << c.what;
+        return;
+    }
+    ASSERT_EQ(r.verdict, FuzzyVerdict::Close) << c.what;
+    ASSERT_FALSE(r.candidates.empty());
+    EXPECT_EQ(r.candidates[0].record, *c.best) << c.what;
+    EXPECT_NEAR(r.candidates[0].similarity, c.similarity, 1e-9) << c.what;
+    for (std::size_t k = 1; k < r.candidates.size(); ++k) {
+        EXPECT_LE(r.candidates[k].similarity, r.candidates[k - 1].similarity) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Misreads,
+    ::testing::Values(MisreadCase{"门 read as 内", "故宫的正内叫什么门？", 5, 1 - 1.0 / 9},
+                      MisreadCase{"已 read as 己", "《三国演义》中己故的蜀汉丞相是谁？", 6, 1 - 1.0 / 14},
+                      MisreadCase{"已 read as 巳", "《三国演义》中巳故的蜀汉丞相是谁?", 6, 1 - 1.0 / 14},
+                      MisreadCase{"“” read as \"", "被后人尊为\"画圣\"的唐代画家是谁?", 7, 1.0},
+                      MisreadCase{"full-width ： and ？ read as ASCII", "填空:床前明月光,疑是什么霜?", 8, 1.0},
+                      MisreadCase{"a character missing", "孙悟空最初拜谁为学艺？", 1, 1 - 1.0 / 11},
+                      MisreadCase{"a character added", "唐僧出家前的俗家姓什么？", 2, 1 - 1.0 / 11},
+                      MisreadCase{"two characters swapped", "猪八戒被贬下凡之前在庭天任什么职？", 3, 1 - 2.0 / 16},
+                      MisreadCase{"the line cut short", "孙悟空被如来压在哪座山下", 12, 1 - 3.0 / 15},
+                      MisreadCase{"blanks and a line break inside", "孙悟空的如意金箍棒 原本是\n哪里的宝物", 0, 1.0},
+                      MisreadCase{"a one-character question", "茶？", 13, 1.0},
+                      MisreadCase{"not in the bank", "围棋棋盘共有多少个交叉点？", kNone, 0},
+                      MisreadCase{"as near to two questions: no lead", "重阳节的传统食品是什么？", kNone, 0},
+                      MisreadCase{"mostly other characters", "孙悟空的师父是谁？", kNone, 0},
+                      MisreadCase{"nothing left to compare", "？？ ……", kNone, 0}));
+
+TEST(Ranking, AQuestionHeldTwiceIsNotItsOwnRival)
+{
+    QuestionBank bank;
+    bank.Assign(FixtureQuestions());
+    const FuzzyRanking r = bank.RankSimilarQuestions("端午节的传统食晶是什么？");
+    EXPECT_EQ(r.verdict, FuzzyVerdict::Close);
+    ASSERT_GE(r.candidates.size(), 3u);
+    // Both copies first (bank order), then the twin with another text.
+    EXPECT_EQ(r.candidates[0].record, 9u);
+    EXPECT_EQ(r.candidates[1].record, 10u);
+    EXPECT_DOUBLE_EQ(r.candidates[0].similarity, r.candidates[1].similarity);
+    EXPECT_EQ(r.candidates[2].record, 11u);
+}
+
+TEST(Ranking, AtMostMaxCandidates)
+{
+    QuestionBank bank;
+    bank.Assign(FixtureQuestions());
+    EXPECT_EQ(bank.RankSimilarQuestions("端午节的传统食品是什么", 2).candidates.size(), 2u);
+    EXPECT_TRUE(bank.RankSimilarQuestions("端午节的传统食品是什么", 0).candidates.empty());
+    EXPECT_TRUE(QuestionBank().RankSimilarQuestions("端午节").candidates.empty());
+}
+
+// Loading a bank never pays for the index: the first ranking makes it, a replaced bank drops it.
+TEST(Ranking, TheIndexIsMadeOnTheFirstSearch)
+{
+    QuestionBank bank;
+    bank.Assign(FixtureQuestions());
+    bank.Set(0, Q("长城最东端的关口叫什么？"));
+    bank.RemoveMovingLast(1);
+    EXPECT_FALSE(bank.SimilarSearchPrepared());
+    EXPECT_EQ(bank.RankSimilarQuestions("长城最东端的关口叫什么").candidates.at(0).record, 0u);
+    EXPECT_TRUE(bank.SimilarSearchPrepared());
+    bank.Assign(FixtureQuestions());
+    EXPECT_FALSE(bank.SimilarSearchPrepared());
+}
+
+TEST(EditDistanceOf, Texts)
+{
+    std::vector<std::uint32_t> row;
+    EXPECT_EQ(EditDistance(U"", U"", row), 0u);
+    EXPECT_EQ(EditDistance(U"", U"天地", row), 2u);
+    EXPECT_EQ(EditDistance(U"天地玄黄", U"天玄黄", row), 1u);
+    EXPECT_EQ(EditDistance(U"天地玄黄", U"地天玄黄", row), 2u);
+    EXPECT_EQ(EditDistance(U"kitten", U"sitting", row), 3u);
+    EXPECT_EQ(EditDistance(U"sitting", U"kitten", row), 3u);
+}
+
+// The index follows every edit: the rankings of an edited bank are those of a bank made afresh
+// from the same records, whether the index was made before the edits or only after them.
+class IndexInStep : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        bank_.Assign(FixtureQuestions());
+        if (GetParam()) {
+            bank_.PrepareSimilarSearch();
+        }
+    }
+    void ExpectSameAsFresh()
+    {
+        std::vector<QuestionRecord> records;
+        for (std::size_t k = 0; k < bank_.Count(); ++k) {
+            records.push_back(bank_.Record(k));
+        }
+        QuestionBank fresh;
+        fresh.Assign(records);
+        for (const QuestionRecord& r : FixtureQuestions()) {
+            const FuzzyRanking a = bank_.RankSimilarQuestions(r.question);
+            const FuzzyRanking b = fresh.RankSimilarQuestions(r.question);
+            EXPECT_EQ(a.verdict, b.verdict) << r.question;
+            ASSERT_EQ(a.candidates.size(), b.candidates.size()) << r.question;
+            for (std::size_t k = 0; k < a.candidates.size(); ++k) {
+                EXPECT_EQ(a.candidates[k].record, b.candidates[k].record) << r.question;
+            }
+        }
+    }
+    std::optional<std::size_t> Best(const char* text)
+    {
+        const FuzzyRanking r = bank_.RankSimilarQuestions(text);
+        if (r.verdict != FuzzyVerdict::Close) {
+            return std::nullopt;
+        }
+        return r.candidates.at(0).record;
+    }
+
+    QuestionBank bank_;
+};
+
+TEST_P(IndexInStep, AModifiedQuestionIsFoundUnderItsNewTextOnly)
+{
+    bank_.Set(2, Q("玄奘西行取经历时多少年？"));
+    EXPECT_EQ(Best("玄奘西行取经历时多少午"), 2u);
+    EXPECT_EQ(Best("唐僧出家前俗家姓什么"), kNone);
+    // Changing only the answer leaves the question where it was.
+    bank_.Set(5, Q("故宫的正门叫什么门？", "午门"));
+    EXPECT_EQ(Best("故宫的正内叫什么门"), 5u);
+    ExpectSameAsFresh();
+}
+
+TEST_P(IndexInStep, ADeletedQuestionIsGoneAndTheMovedLastIsFoundInItsPlace)
+{
+    bank_.RemoveMovingLast(12);  // 茶 moves from 13 to 12
+    EXPECT_EQ(Best("孙悟空被如来压在哪座山下五百年"), kNone);
+    EXPECT_EQ(Best("茶"), 12u);
+    bank_.RemoveMovingLast(0);  // 茶 again, now from 12 to 0
+    EXPECT_EQ(Best("茶"), 0u);
+    EXPECT_EQ(Best("孙悟空的如意金箍棒原本是哪里的宝物"), kNone);
+    bank_.RemoveMovingLast(bank_.Count() - 1);  // the last itself, 中秋 (11)
+    const FuzzyRanking r = bank_.RankSimilarQuestions("中秋节的传统食品是什么");
+    ASSERT_FALSE(r.candidates.empty());
+    EXPECT_EQ(r.candidates[0].record, 9u);  // its twin 端午 is what is left
+    for (const FuzzyCandidate& c : r.candidates) {
+        EXPECT_LT(c.record, bank_.Count());
+    }
+    ExpectSameAsFresh();
+}
+
+TEST_P(IndexInStep, AReplacedBankIsSearchedWhole)
+{
+    bank_.Assign({Q("长城最东端的关口叫什么？"), Q("围棋棋盘共有多少个交叉点？")});
+    EXPECT_EQ(Best("围棋棋盘共有多少个交叉点"), 1u);
+    EXPECT_EQ(Best("孙悟空最初拜谁为师学艺"), kNone);
+    bank_.Assign(FixtureQuestions());
+    EXPECT_EQ(Best("孙悟空最初拜谁为师学艺"), 1u);
+    ExpectSameAsFresh();
+}
+
+INSTANTIATE_TEST_SUITE_P(IndexMadeBeforeOrAfter, IndexInStep, ::testing::Bool());
+
+}  // namespace
