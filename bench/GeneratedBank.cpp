@@ -44,8 +44,7 @@ constexpr std::u32string_view kPhrasePool =
     U"边|海内存知己|的下一句是什么|欲穷千里目|的下一句是什么|北半球一年中白天最长的节气是哪一个|"
     U"端午节是农历哪一天|重阳节是农历哪一天|中秋节的传统食品是什么|端午节的传统食品是什么|十二生肖"
     U"中排在第一位的是什么|十二生肖中排在第五位的是什么|中国最长的河流是哪一条|中国面积最大的省级行"
-    U"政区是哪一个|五岳中的东岳是哪座山|五岳中的西岳是哪座山|现行市制中一斤等于多少两"
-    ;
+    U"政区是哪一个|五岳中的东岳是哪座山|五岳中的西岳是哪座山|现行市制中一斤等于多少两";
 
 // Question lengths of the starter bank (characters before the question mark): length, count.
 constexpr std::array<std::pair<std::size_t, std::size_t>, 15> kLengths{{

@@ -4,7 +4,10 @@
 // does not hold, which must be answered "no close question". Prints accuracy, speed and every
 // confusion case as Markdown (bench/README.md has the recipe and the figures).
 //
-//   ocr_accuracy [--sample N] [--unknown N] [--bank-size N] [--dump DIR] [--bank FILE]
+//   ocr_accuracy [--sample N] [--unknown N] [--bank-size N] [--size PX] [--dump DIR] [--csv FILE] [--bank FILE]
+//
+// The CSV (in_bank, right_first, similarity, lead) is what the matcher's verdict thresholds are
+// tuned on: every reading's best candidate, whether it is the question rendered, and its margin.
 
 #include <QBuffer>
 #include <QDir>
@@ -233,7 +236,9 @@ struct Options final {
     int sample = 0;    // starter questions to render; 0 = all
     int unknown = 40;  // questions not in the bank to render
     int bankSize = 100000;
-    QString dump;  // folder for the renderings of confusion cases
+    QString dump;  // folder for every rendering and its prepared picture
+    QString csv;   // one line per reading: the best similarity, its lead, right or not
+    int size = 0;  // only the renderings at this pixel size; 0 = all
     QString bankFile = QStringLiteral(ZICALC_STARTER_BANK);
 };
 
@@ -257,11 +262,16 @@ Options Parse(const QStringList& args)
             o.bankSize = next().toInt();
         } else if (a == u"--dump") {
             o.dump = next();
+        } else if (a == u"--size") {
+            o.size = next().toInt();
+        } else if (a == u"--csv") {
+            o.csv = next();
         } else if (a == u"--bank") {
             o.bankFile = next();
         } else {
             std::fprintf(stderr,
-                         "usage: ocr_accuracy [--sample N] [--unknown N] [--bank-size N] [--dump DIR] [--bank FILE]\n");
+                         "usage: ocr_accuracy [--sample N] [--unknown N] [--bank-size N] [--dump DIR] [--csv FILE] "
+                         "[--bank FILE]\n");
             std::exit(2);
         }
     }
@@ -339,7 +349,10 @@ int main(int argc, char** argv)
     for (std::size_t k = 0; k < count; ++k) {
         chosen.push_back(k * starter.size() / count);
     }
-    const std::vector<Rendering> renderings = AllRenderings();
+    std::vector<Rendering> renderings = AllRenderings();
+    if (options.size != 0) {
+        std::erase_if(renderings, [&](const Rendering& r) { return r.pixelSize != options.size; });
+    }
     if (!options.dump.isEmpty()) {
         QDir().mkpath(options.dump);
     }
@@ -364,7 +377,7 @@ int main(int argc, char** argv)
         t.start();
         const OcrResult result = RecogniseText(image);
         const qint64 afterRead = t.nsecsElapsed();
-        const FuzzyRanking ranking = bank.RankSimilarQuestions(ToUtf8(result.text), 2);
+        const FuzzyRanking ranking = bank.RankSimilarQuestions(ToUtf8(result.text), 8);
         const qint64 afterRank = t.nsecsElapsed();
         prepareRecogniseMs.push_back(static_cast<double>(afterRead) / 1e6);
         rankMs.push_back(static_cast<double>(afterRank - afterRead) / 1e6);
@@ -379,7 +392,16 @@ int main(int argc, char** argv)
         if (!ranking.candidates.empty()) {
             c.got = bank.Record(ranking.candidates[0].record).question;
             c.similarity = ranking.candidates[0].similarity;
-            c.lead = c.similarity - (ranking.candidates.size() > 1 ? ranking.candidates[1].similarity : 0);
+            // As the verdict takes it: the lead over the best question of another text.
+            const std::u32string best = NormaliseForMatching(c.got);
+            double rival = 0;
+            for (const FuzzyCandidate& other : ranking.candidates) {
+                if (NormaliseForMatching(bank.Record(other.record).question) != best) {
+                    rival = other.similarity;
+                    break;
+                }
+            }
+            c.lead = c.similarity - rival;
         }
         if (!options.dump.isEmpty()) {
             image.save(QDir(options.dump).filePath(QStringLiteral("%1-%2.png").arg(seed).arg(r)));
@@ -389,6 +411,11 @@ int main(int argc, char** argv)
         return ranking;
     };
 
+    std::ofstream csv;
+    if (!options.csv.isEmpty()) {
+        csv.open(options.csv.toStdString());
+        csv << "in_bank,right_first,similarity,lead\n";
+    }
     QElapsedTimer wall;
     wall.start();
     for (std::size_t q : chosen) {
@@ -401,6 +428,9 @@ int main(int argc, char** argv)
             characters += NormaliseForMatching(question).size();
             characterErrors += c.errors;
             const bool first = !ranking.candidates.empty() && ranking.candidates[0].record == q;
+            if (csv.is_open()) {
+                csv << 1 << ',' << (first ? 1 : 0) << ',' << c.similarity << ',' << c.lead << '\n';
+            }
             if (c.close && first) {
                 ++right;
                 ++rightBy[r];
@@ -420,6 +450,9 @@ int main(int argc, char** argv)
             Case c;
             read(unknown[u].question, r, static_cast<quint32>(900000 + u * 100 + r), c);
             ++unknownTotal;
+            if (csv.is_open()) {
+                csv << 0 << ',' << 0 << ',' << c.similarity << ',' << c.lead << '\n';
+            }
             if (c.close) {
                 falseAnswers.push_back(c);
             }

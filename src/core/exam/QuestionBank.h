@@ -68,6 +68,7 @@ public:
     // Makes that index now, for a caller that would rather pay for it before the first search
     // (about 0.1 s at 100 000 questions) than in it.
     void PrepareSimilarSearch() const;
+    bool SimilarSearchPrepared() const { return fuzzy_.Built(); }
 
     // Replaces every record; list lines and the search text are rebuilt.
     void Assign(std::vector<QuestionRecord> records);

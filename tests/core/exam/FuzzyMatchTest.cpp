@@ -168,6 +168,20 @@ TEST(Ranking, AtMostMaxCandidates)
     EXPECT_TRUE(QuestionBank().RankSimilarQuestions("端午节").candidates.empty());
 }
 
+// Loading a bank never pays for the index: the first ranking makes it, a replaced bank drops it.
+TEST(Ranking, TheIndexIsMadeOnTheFirstSearch)
+{
+    QuestionBank bank;
+    bank.Assign(FixtureQuestions());
+    bank.Set(0, Q("长城最东端的关口叫什么？"));
+    bank.RemoveMovingLast(1);
+    EXPECT_FALSE(bank.SimilarSearchPrepared());
+    EXPECT_EQ(bank.RankSimilarQuestions("长城最东端的关口叫什么").candidates.at(0).record, 0u);
+    EXPECT_TRUE(bank.SimilarSearchPrepared());
+    bank.Assign(FixtureQuestions());
+    EXPECT_FALSE(bank.SimilarSearchPrepared());
+}
+
 TEST(EditDistanceOf, Texts)
 {
     std::vector<std::uint32_t> row;
