@@ -31,8 +31,8 @@ struct MiniView final {
 inline constexpr std::string_view kMiniCloseStatus = "近似匹配";
 inline constexpr std::string_view kMiniNoneCloseStatus = "没有相近的题目";
 
-// Label2's text for a close match: "近似匹配 87%" (the similarity rounded down, so only an
-// identical text reads 100%).
+// Label2's text for a close match: "近似匹配 87%" (the similarity rounded down, so only a text
+// identical once punctuation and blanks are set aside reads 100%).
 std::string MiniCloseStatus(double similarity);
 
 // The keys the search field hands to the model.
