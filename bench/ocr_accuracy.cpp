@@ -418,7 +418,8 @@ int main(int argc, char** argv)
     }
     QElapsedTimer wall;
     wall.start();
-    for (std::size_t q : chosen) {
+    for (std::size_t n = 0; n < chosen.size(); ++n) {
+        const std::size_t q = chosen[n];
         const std::string& question = starter[q].question;
         for (std::size_t r = 0; r < renderings.size(); ++r) {
             Case c;
@@ -442,7 +443,7 @@ int main(int argc, char** argv)
                 missed.push_back(c);
             }
         }
-        std::fprintf(stderr, "\r%zu/%zu questions", static_cast<std::size_t>(&q - chosen.data()) + 1, chosen.size());
+        std::fprintf(stderr, "\r%zu/%zu questions", n + 1, chosen.size());
     }
     std::size_t unknownTotal = 0;
     for (std::size_t u = 0; u < unknown.size(); ++u) {
