@@ -4,7 +4,8 @@
 // does not hold, which must be answered "no close question". Prints accuracy, speed and every
 // confusion case as Markdown (bench/README.md has the recipe and the figures).
 //
-//   ocr_accuracy [--sample N] [--unknown N] [--bank-size N] [--size PX] [--dump DIR] [--csv FILE] [--bank FILE]
+//   ocr_accuracy [--sample N] [--unknown N] [--bank-size N] [--size PX] [--seed N] [--dump DIR] [--csv FILE] [--bank
+//   FILE]
 //
 // The CSV (in_bank, right_first, similarity, lead) is what the matcher's verdict thresholds are
 // tuned on: every reading's best candidate, whether it is the question rendered, and its margin.
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +40,9 @@
 using namespace zicalc;
 
 namespace {
+
+// The generated part of the bank, the same on every run.
+constexpr std::uint32_t kBankSeed = 20261213;
 
 struct Rendering final {
     QString family;
@@ -236,9 +241,10 @@ struct Options final {
     int sample = 0;    // starter questions to render; 0 = all
     int unknown = 40;  // questions not in the bank to render
     int bankSize = 100000;
-    QString dump;  // folder for every rendering and its prepared picture
-    QString csv;   // one line per reading: the best similarity, its lead, right or not
-    int size = 0;  // only the renderings at this pixel size; 0 = all
+    QString dump;      // folder for every rendering and its prepared picture
+    QString csv;       // one line per reading: the best similarity, its lead, right or not
+    int size = 0;      // only the renderings at this pixel size; 0 = all
+    quint32 seed = 0;  // another seed: other textures and noise, other questions not in the bank
     QString bankFile = QStringLiteral(ZICALC_STARTER_BANK);
 };
 
@@ -262,6 +268,8 @@ Options Parse(const QStringList& args)
             o.bankSize = next().toInt();
         } else if (a == u"--dump") {
             o.dump = next();
+        } else if (a == u"--seed") {
+            o.seed = next().toUInt();
         } else if (a == u"--size") {
             o.size = next().toInt();
         } else if (a == u"--csv") {
@@ -323,10 +331,28 @@ int main(int argc, char** argv)
     std::vector<QuestionRecord> starter = content.records;
     const std::size_t generatedInBank =
         static_cast<std::size_t>(std::max<qsizetype>(options.bankSize - static_cast<qsizetype>(starter.size()), 0));
+    // The bank is the same whatever the seed; the questions it lacks are the generator's next ones,
+    // or with another seed another generator's (any that the bank happens to hold left out).
     std::vector<QuestionRecord> generated =
-        GenerateQuestions(generatedInBank + static_cast<std::size_t>(options.unknown), 20261213);
+        GenerateQuestions(generatedInBank + static_cast<std::size_t>(options.unknown), kBankSeed);
     std::vector<QuestionRecord> unknown(generated.end() - options.unknown, generated.end());
     generated.resize(generatedInBank);
+    if (options.seed != 0) {
+        std::set<std::u32string> held;
+        for (const auto& records : {std::cref(starter), std::cref(generated)}) {
+            for (const QuestionRecord& r : records.get()) {
+                held.insert(NormaliseForMatching(r.question));
+            }
+        }
+        unknown.clear();
+        for (QuestionRecord& r :
+             GenerateQuestions(static_cast<std::size_t>(options.unknown) * 2, kBankSeed + options.seed)) {
+            if (unknown.size() < static_cast<std::size_t>(options.unknown) &&
+                !held.contains(NormaliseForMatching(r.question))) {
+                unknown.push_back(std::move(r));
+            }
+        }
+    }
     std::vector<QuestionRecord> records = starter;
     records.insert(records.end(), std::make_move_iterator(generated.begin()), std::make_move_iterator(generated.end()));
     QuestionBank bank;
@@ -418,11 +444,13 @@ int main(int argc, char** argv)
     }
     QElapsedTimer wall;
     wall.start();
-    for (std::size_t q : chosen) {
+    for (std::size_t n = 0; n < chosen.size(); ++n) {
+        const std::size_t q = chosen[n];
         const std::string& question = starter[q].question;
         for (std::size_t r = 0; r < renderings.size(); ++r) {
             Case c;
-            const FuzzyRanking ranking = read(question, r, static_cast<quint32>(q * 100 + r), c);
+            const FuzzyRanking ranking =
+                read(question, r, options.seed * 1000003u + static_cast<quint32>(q * 100 + r), c);
             ++total;
             ++totalBy[r];
             characters += NormaliseForMatching(question).size();
@@ -442,13 +470,13 @@ int main(int argc, char** argv)
                 missed.push_back(c);
             }
         }
-        std::fprintf(stderr, "\r%zu/%zu questions", static_cast<std::size_t>(&q - chosen.data()) + 1, chosen.size());
+        std::fprintf(stderr, "\r%zu/%zu questions", n + 1, chosen.size());
     }
     std::size_t unknownTotal = 0;
     for (std::size_t u = 0; u < unknown.size(); ++u) {
         for (std::size_t r = 0; r < renderings.size(); ++r) {
             Case c;
-            read(unknown[u].question, r, static_cast<quint32>(900000 + u * 100 + r), c);
+            read(unknown[u].question, r, options.seed * 1000003u + static_cast<quint32>(900000 + u * 100 + r), c);
             ++unknownTotal;
             if (csv.is_open()) {
                 csv << 0 << ',' << 0 << ',' << c.similarity << ',' << c.lead << '\n';

@@ -19,6 +19,7 @@ grep -q 'libqt6widgets6' <<<"$depends" || fail "shlibdeps did not add the Qt lib
 grep -q 'libc6' <<<"$depends" || fail "shlibdeps did not add libc"
 grep -q 'fonts-noto-cjk' <<<"$depends" || fail "no CJK font in Depends"
 grep -q 'qt6-translations-l10n' <<<"$depends" || fail "no Qt Chinese translations in Depends"
+grep -q 'libtesseract5' <<<"$depends" || fail "no text recognition library in Depends"
 grep -q 'tesseract-ocr-chi-sim' <<<"$depends" || fail "no Simplified Chinese text model in Depends"
 
 root=$scratch/root

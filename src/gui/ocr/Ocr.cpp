@@ -1,7 +1,7 @@
 #include "gui/ocr/Ocr.h"
 
-#include <tesseract/baseapi.h>
-#include <tesseract/ocrclass.h>
+#include <dlfcn.h>
+#include <tesseract/capi.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -271,33 +271,113 @@ QString JoinRecognisedText(const QString& raw)
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(out.constData()), out.size());
 }
 
-struct Engine {
-    std::unique_ptr<tesseract::TessBaseAPI> api;
-    QString folder;
+// The engine's library, loaded on the first reading rather than linked: it brings some eighty
+// shared libraries with it (network, archive and crypto ones among them), which would cost every
+// start of the program time and memory for a feature used only in the exam.
+struct Tesseract {
+    decltype(&TessBaseAPICreate) create = nullptr;
+    decltype(&TessBaseAPIDelete) destroy = nullptr;
+    decltype(&TessBaseAPIInit4) init = nullptr;
+    decltype(&TessBaseAPIEnd) end = nullptr;
+    decltype(&TessBaseAPISetVariable) setVariable = nullptr;
+    decltype(&TessBaseAPISetPageSegMode) setPageSegMode = nullptr;
+    decltype(&TessBaseAPISetImage) setImage = nullptr;
+    decltype(&TessBaseAPISetSourceResolution) setSourceResolution = nullptr;
+    decltype(&TessBaseAPIRecognize) recognize = nullptr;
+    decltype(&TessBaseAPIGetUTF8Text) getUtf8Text = nullptr;
+    decltype(&TessDeleteText) deleteText = nullptr;
+    decltype(&TessBaseAPIClear) clear = nullptr;
+    decltype(&TessMonitorCreate) createMonitor = nullptr;
+    decltype(&TessMonitorDelete) deleteMonitor = nullptr;
+    decltype(&TessMonitorSetCancelFunc) setCancelFunc = nullptr;
+    decltype(&TessMonitorSetCancelThis) setCancelThis = nullptr;
 };
 
-// One engine per thread, made on the thread's first request and kept for the next ones.
-tesseract::TessBaseAPI* EngineFor(const QString& folder)
+// The library's functions, or null when it is not installed (loaded once, never unloaded).
+const Tesseract* LoadTesseract()
 {
-    thread_local Engine engine;
-    if (engine.api && engine.folder == folder) {
-        return engine.api.get();
-    }
-    engine.api.reset();
-    auto api = std::make_unique<tesseract::TessBaseAPI>();
-    // The engine's progress and warnings go nowhere: they mean nothing to the player.
-    std::vector<std::string> names{"debug_file"};
-    std::vector<std::string> values{"/dev/null"};
-    const QByteArray path = QFile::encodeName(folder);
-    if (api->Init(path.constData(), kModelName, tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) != 0) {
-        return nullptr;
-    }
-    // The image is already black text on white.
-    api->SetVariable("tessedit_do_invert", "0");
-    engine.api = std::move(api);
-    engine.folder = folder;
-    return engine.api.get();
+    static const std::optional<Tesseract> loaded = []() -> std::optional<Tesseract> {
+        void* library = dlopen(ZICALC_TESSERACT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            return std::nullopt;
+        }
+        Tesseract t;
+        bool complete = true;
+        const auto resolve = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            complete = complete && function != nullptr;
+        };
+        resolve(t.create, "TessBaseAPICreate");
+        resolve(t.destroy, "TessBaseAPIDelete");
+        resolve(t.init, "TessBaseAPIInit4");
+        resolve(t.end, "TessBaseAPIEnd");
+        resolve(t.setVariable, "TessBaseAPISetVariable");
+        resolve(t.setPageSegMode, "TessBaseAPISetPageSegMode");
+        resolve(t.setImage, "TessBaseAPISetImage");
+        resolve(t.setSourceResolution, "TessBaseAPISetSourceResolution");
+        resolve(t.recognize, "TessBaseAPIRecognize");
+        resolve(t.getUtf8Text, "TessBaseAPIGetUTF8Text");
+        resolve(t.deleteText, "TessDeleteText");
+        resolve(t.clear, "TessBaseAPIClear");
+        resolve(t.createMonitor, "TessMonitorCreate");
+        resolve(t.deleteMonitor, "TessMonitorDelete");
+        resolve(t.setCancelFunc, "TessMonitorSetCancelFunc");
+        resolve(t.setCancelThis, "TessMonitorSetCancelThis");
+        if (!complete) {
+            return std::nullopt;
+        }
+        return t;
+    }();
+    return loaded ? &*loaded : nullptr;
 }
+
+// One engine per thread, made on the thread's first request and kept for the next ones.
+class Engine final {
+public:
+    Engine() = default;
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine() { reset(); }
+
+    // The engine reading with the model in `folder`, or null when it cannot be made.
+    TessBaseAPI* forFolder(const Tesseract& t, const QString& folder)
+    {
+        if (api_ != nullptr && folder_ == folder) {
+            return api_;
+        }
+        reset();
+        TessBaseAPI* api = t.create();
+        // The engine's progress and warnings go nowhere: they mean nothing to the player.
+        std::array<char*, 1> names{const_cast<char*>("debug_file")};
+        std::array<char*, 1> values{const_cast<char*>("/dev/null")};
+        const QByteArray path = QFile::encodeName(folder);
+        if (t.init(api, path.constData(), kModelName, tesseract::OEM_LSTM_ONLY, nullptr, 0, names.data(), values.data(),
+                   names.size(), 0) != 0) {
+            t.destroy(api);
+            return nullptr;
+        }
+        // The image is already dark text on white.
+        t.setVariable(api, "tessedit_do_invert", "0");
+        api_ = api;
+        library_ = &t;
+        folder_ = folder;
+        return api_;
+    }
+
+private:
+    void reset()
+    {
+        if (api_ != nullptr) {
+            library_->end(api_);
+            library_->destroy(api_);
+            api_ = nullptr;
+        }
+    }
+
+    TessBaseAPI* api_ = nullptr;
+    const Tesseract* library_ = nullptr;
+    QString folder_;
+};
 
 // The reading itself; a set `cancel` stops the engine early (the worker is going away).
 OcrResult Recognise(const QImage& image, const std::atomic<bool>* cancel)
@@ -319,30 +399,39 @@ OcrResult Recognise(const QImage& image, const std::atomic<bool>* cancel)
     if (prepared.isNull() || !HasInk(prepared)) {
         return done(OcrStatus::NoText);
     }
-    tesseract::TessBaseAPI* api = EngineFor(folder);
+    const Tesseract* t = LoadTesseract();
+    if (t == nullptr) {
+        result.problem = QStringLiteral(u"没有找到文字识别程序库（%1），请安装 libtesseract5。")
+                             .arg(QString::fromLatin1(ZICALC_TESSERACT_LIBRARY));
+        return done(OcrStatus::NoModel);
+    }
+    thread_local Engine engine;
+    TessBaseAPI* api = engine.forFolder(*t, folder);
     if (api == nullptr) {
         result.problem = QStringLiteral(u"简体中文识别模型（%1）无法载入，请重新安装 tesseract-ocr-chi-sim。")
                              .arg(QDir(folder).filePath(QStringLiteral("chi_sim.traineddata")));
         return done(OcrStatus::Failed);
     }
     const std::vector<int> lines = TextBands(prepared, Levels{255, 0, false, false});
-    api->SetPageSegMode(lines.size() <= 1 ? tesseract::PSM_SINGLE_LINE : tesseract::PSM_SINGLE_BLOCK);
-    api->SetImage(prepared.constBits(), prepared.width(), prepared.height(), 1,
-                  static_cast<int>(prepared.bytesPerLine()));
-    api->SetSourceResolution(300);
-    tesseract::ETEXT_DESC monitor;
+    t->setPageSegMode(api, lines.size() <= 1 ? tesseract::PSM_SINGLE_LINE : tesseract::PSM_SINGLE_BLOCK);
+    t->setImage(api, prepared.constBits(), prepared.width(), prepared.height(), 1,
+                static_cast<int>(prepared.bytesPerLine()));
+    t->setSourceResolution(api, 300);
+    const std::unique_ptr<ETEXT_DESC, decltype(t->deleteMonitor)> monitor(t->createMonitor(), t->deleteMonitor);
     if (cancel != nullptr) {
-        monitor.cancel = [](void* flag, int) { return static_cast<const std::atomic<bool>*>(flag)->load(); };
-        monitor.cancel_this = const_cast<std::atomic<bool>*>(cancel);
+        t->setCancelFunc(monitor.get(),
+                         [](void* flag, int) { return static_cast<const std::atomic<bool>*>(flag)->load(); });
+        t->setCancelThis(monitor.get(), const_cast<std::atomic<bool>*>(cancel));
     }
-    if (api->Recognize(&monitor) != 0) {
-        api->Clear();
+    if (t->recognize(api, monitor.get()) != 0) {
+        t->clear(api);
         result.problem = QStringLiteral(u"文字识别失败。");
         return done(OcrStatus::Failed);
     }
-    const std::unique_ptr<char[]> text(api->GetUTF8Text());
-    api->Clear();
-    result.text = JoinRecognisedText(QString::fromUtf8(text ? text.get() : ""));
+    char* text = t->getUtf8Text(api);
+    result.text = JoinRecognisedText(QString::fromUtf8(text != nullptr ? text : ""));
+    t->deleteText(text);
+    t->clear(api);
     return done(result.text.isEmpty() ? OcrStatus::NoText : OcrStatus::Recognised);
 }
 

@@ -49,7 +49,8 @@ public:
 
     // Reads the image; a request still waiting for the thread is replaced by this newer one.
     void recognise(const QImage& image);
-    // True from a request until its result is delivered (or while another waits).
+    // True while a request waits or is being read (its result may still be on its way to the
+    // owner's thread when this turns false).
     bool busy() const;
 
 signals:
