@@ -67,8 +67,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/zicalc/zicalc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Every text is Chinese: without a CJK font the windows show empty boxes, and without Qt's own
-# Chinese translations the text fields' menus and the file dialog speak English.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-wqy-microhei, qt6-qpa-plugins, qt6-translations-l10n")
+# Chinese translations the text fields' menus and the file dialog speak English; the mini exam
+# window reads questions off the screen with tesseract's Simplified Chinese model (the library is
+# opened when first used, not linked, so shlibdeps cannot see it).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-noto-cjk | fonts-wqy-microhei, qt6-qpa-plugins, qt6-translations-l10n, libtesseract5, tesseract-ocr-chi-sim")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)

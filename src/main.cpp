@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <string>
+#include <vector>
 
 #include "gui/app/Form1.h"
 #include "gui/app/SingleInstance.h"
@@ -32,19 +34,33 @@ int main(int argc, char* argv[])
         zicalc::ShowWarning(message);
     }
 
-    // A second start brings the running one to the front and ends, showing nothing.
+    // --mini, --capture: what this start is for (the running instance does it, if there is one).
+    std::vector<std::string> arguments;
+    for (const QString& a : QCoreApplication::arguments()) {
+        arguments.push_back(a.toStdString());
+    }
+    const zicalc::InstanceCommand command = zicalc::StartCommand(arguments);
+
+    // A second start brings the running one to the front (or passes its command on) and ends,
+    // showing nothing.
     zicalc::SingleInstance instance(zicalc::SingleInstance::defaultDirectory());
     if (!instance.becomePrimary()) {
         // An unanswered request may mean the primary was just closing: then take its place.
-        if (instance.activatePrimary(qgetenv("XDG_ACTIVATION_TOKEN")) || !instance.becomePrimary()) {
+        if (instance.sendToPrimary(command, qgetenv("XDG_ACTIVATION_TOKEN")) || !instance.becomePrimary()) {
             return 0;
         }
     }
 
     zicalc::Form1 w;
     QObject::connect(&instance, &zicalc::SingleInstance::activationRequested, &w, &zicalc::Form1::activateFromOutside);
+    QObject::connect(&instance, &zicalc::SingleInstance::commandRequested, &w, &zicalc::Form1::runCommand);
     QObject::connect(&w, &zicalc::Form1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     app.setQuitOnLastWindowClosed(false);
-    w.show();
+    if (command == zicalc::InstanceCommand::Activate) {
+        w.show();
+    } else {
+        // Straight into the mini window; the main window comes when it is closed.
+        w.runCommand(command, {});
+    }
     return QApplication::exec();
 }

@@ -14,6 +14,9 @@ desktop-file-validate "$share/applications/$app_id.desktop" || fail "the desktop
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not validate"
 grep -q '<name>zi多功能计算器</name>' "$share/metainfo/$app_id.metainfo.xml" || fail "the metainfo lacks the Chinese name"
 grep -q '^Name=zi多功能计算器$' "$share/applications/$app_id.desktop" || fail "the menu entry lacks the Chinese name"
+# The actions a desktop offers on the entry, each a command the running program takes.
+grep -q '^Exec=zicalc --capture$' "$share/applications/$app_id.desktop" || fail "the entry lacks the 识屏搜题 action"
+grep -q '^Exec=zicalc --mini$' "$share/applications/$app_id.desktop" || fail "the entry lacks the mini window action"
 grep -q '<screenshot' "$share/metainfo/$app_id.metainfo.xml" || fail "the metainfo has no screenshot"
 grep -q '<release version=' "$share/metainfo/$app_id.metainfo.xml" || fail "the metainfo has no release"
 [ -s "$share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no scalable icon"

@@ -19,6 +19,8 @@ grep -q 'libqt6widgets6' <<<"$depends" || fail "shlibdeps did not add the Qt lib
 grep -q 'libc6' <<<"$depends" || fail "shlibdeps did not add libc"
 grep -q 'fonts-noto-cjk' <<<"$depends" || fail "no CJK font in Depends"
 grep -q 'qt6-translations-l10n' <<<"$depends" || fail "no Qt Chinese translations in Depends"
+grep -q 'libtesseract5' <<<"$depends" || fail "no text recognition library in Depends"
+grep -q 'tesseract-ocr-chi-sim' <<<"$depends" || fail "no Simplified Chinese text model in Depends"
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
@@ -27,10 +29,12 @@ metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 [ -f "$desktop" ] || fail "no desktop entry"
 [ -f "$metainfo" ] || fail "no metainfo"
 
-# What the desktop entry names: the command on PATH and the icon in the hicolor theme.
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+# What the desktop entry names: the command on PATH (the entry's and each action's) and the icon in
+# the hicolor theme.
 icon_name=$(sed -n 's/^Icon=//p' "$desktop")
-[ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not in /usr/bin"
+for exec_name in $(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop" | sort -u); do
+  [ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not in /usr/bin"
+done
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ] || fail "Icon=$icon_name has no SVG"
 [ "$(png_size "$root/usr/share/icons/hicolor/48x48/apps/$icon_name.png")" = 48x48 ] || fail "Icon=$icon_name has no 48 px PNG"
 # What the metainfo names: its launchable entry and its stock icon.

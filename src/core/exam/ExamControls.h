@@ -33,8 +33,14 @@ inline constexpr std::string_view kModifyCategory = "Combo6";
 inline constexpr std::array<std::string_view, 5> kModifyFields{"Text26(0)", "Text26(1)", "Text26(2)", "Text26(3)",
                                                                "Text26(4)"};
 
-// The mini window Form8: the label that says the questions shown are the closest ones, or that none
-// is close (MiniView::status).
+// The mini query window Form8: the search field, 识屏 (read the question off the screen), 选区
+// (choose where on the screen), the layer 选区 puts over the screen, and the status line: what a
+// reading says, or that the questions shown are the closest ones, or that none is close
+// (MiniView::status).
+inline constexpr std::string_view kMiniSearchField = "Text1";
+inline constexpr std::string_view kMiniCaptureButton = "Button4";
+inline constexpr std::string_view kMiniRegionButton = "Button5";
+inline constexpr std::string_view kRegionOverlay = "RegionOverlay";
 inline constexpr std::string_view kMiniStatusLabel = "Label2";
 
 }  // namespace zicalc::exam

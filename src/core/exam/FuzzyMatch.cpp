@@ -11,7 +11,7 @@ namespace {
 
 constexpr char32_t kInvalid = 0xFFFFFFFF;
 
-// Similarities are quotients: compared with this much slack, 1 − 2/5 reaches 0.6.
+// Similarities are quotients: compared with this much slack, one exactly at a threshold reaches it.
 constexpr double kTolerance = 1e-9;
 
 // The code point starting at text[i], advancing i; kInvalid (one byte consumed) for a byte that

@@ -28,14 +28,14 @@ bool ContainsCjkIdeograph(std::string_view utf8);
 // The values are tuned on a measured corpus of recognised questions (bench/README.md).
 //
 // The best candidate's similarity must reach this: below it, most of the characters differ and
-// the question shown would be a guess.
-inline constexpr double kFuzzyMinSimilarity = 0.6;
+// the question shown would be a guess (half of a short typed text is not enough).
+inline constexpr double kFuzzyMinSimilarity = 0.54;
 // ...and it must lead the best question of a different text by this much: two bank questions
 // that differ in a word are both close to a reading of either, and a tie means the misread hit
 // exactly what tells them apart.
-inline constexpr double kFuzzyMinLead = 0.05;
+inline constexpr double kFuzzyMinLead = 0.07;
 // True when a candidate's similarity reaches kFuzzyMinSimilarity (with a hair of tolerance, so
-// 1 − 2/5 reaches 0.6): a close ranking lists its candidates down to there.
+// a quotient exactly at the threshold reaches it): a close ranking lists its candidates down to there.
 bool IsCloseSimilarity(double similarity);
 
 // How many of the candidates with the most shared bigrams are compared character by character.

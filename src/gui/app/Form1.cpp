@@ -300,6 +300,28 @@ void Form1::activateFromOutside(const QByteArray& activationToken)
     minimiseGuard_->bringBack(minimiseGuard_->windowToBringBack(lastActive_));
 }
 
+void Form1::runCommand(InstanceCommand command, const QByteArray& activationToken)
+{
+    if (command == InstanceCommand::Activate) {
+        activateFromOutside(activationToken);
+        return;
+    }
+    if (!activationToken.isEmpty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    }
+    auto* mini = qobject_cast<Form8*>(windows_->find(QStringLiteral("Form8")));
+    if (command == InstanceCommand::Mini && mini != nullptr && mini->isVisible() && !mini->isMinimized()) {
+        mini->showMinimized();
+        return;
+    }
+    // Open, or back from minimised or from behind the icon, above the game.
+    mini = windows_->bringBackOrOpen<Form8>(OpenOrder::HideMainThenShow).first;
+    if (command == InstanceCommand::Capture) {
+        // Once the window is up, so the capture knows where it stands.
+        QTimer::singleShot(0, mini, &Form8::captureScreen);
+    }
+}
+
 void Form1::closeEvent(QCloseEvent* event)
 {
     // The secondary windows go first, in their fixed order; closing is never cancelled.

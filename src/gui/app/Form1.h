@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/app/InstanceRequest.h"
 #include "core/app/Navigation.h"
 
 class QFrame;
@@ -49,6 +50,11 @@ public:
     void restoreFromTray();
     // A second start asked us to come to the front: the window the player last had comes back.
     void activateFromOutside(const QByteArray& activationToken);
+    // A command given at start or by a second start. Mini: the mini query window comes up in
+    // place of this one (as 迷你 brings it), or, when it is up, is minimised out of the way (it
+    // waits behind the tray icon; the main window stays hidden). Capture: the mini window comes
+    // up in front and reads the question off the screen (识屏). Activate: activateFromOutside.
+    void runCommand(InstanceCommand command, const QByteArray& activationToken);
 
 signals:
     // Emitted once the main window has closed; the program ends then.

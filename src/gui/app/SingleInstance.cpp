@@ -20,16 +20,19 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/app/Fd.h"
+#include "core/app/InstanceRequest.h"
 
 namespace zicalc {
 
 namespace {
 
-constexpr char kActivate[] = "activate";
 constexpr char kAck[] = "ok\n";
 // A request is one short line; anything longer, or slower, is no zicalc and is dropped.
 constexpr qsizetype kMaxRequest = 1024;
@@ -77,8 +80,8 @@ bool WaitFor(int fd, short events, const QDeadlineTimer& deadline)
 // malformed or overlong request, on the peer closing, or when the time allowed is up.
 class Request final : public QObject {
 public:
-    Request(int fd, std::function<void(const QByteArray&)> onActivate, QObject* parent)
-        : QObject(parent), fd_(fd), notifier_(fd, QSocketNotifier::Read, this), onActivate_(std::move(onActivate))
+    Request(int fd, std::function<void(const InstanceRequest&)> onRequest, QObject* parent)
+        : QObject(parent), fd_(fd), notifier_(fd, QSocketNotifier::Read, this), onRequest_(std::move(onRequest))
     {
         connect(&notifier_, &QSocketNotifier::activated, this, [this] { read(); });
         QTimer::singleShot(kRequestTimeoutMs, this, [this] { finish(); });
@@ -105,17 +108,16 @@ private:
             return;
         }
         const QByteArray line = buffer_.left(end).trimmed();
-        QByteArray token;
-        if (line.startsWith(QByteArray(kActivate) + ' ')) {
-            token = line.mid(static_cast<qsizetype>(sizeof kActivate)).trimmed();
-        } else if (line != kActivate) {
+        const std::optional<InstanceRequest> request =
+            ParseInstanceRequest(std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+        if (!request) {
             finish();
             return;
         }
         // A short write to a fresh local socket does not block; a vanished peer is no error of ours.
         (void)!::send(fd_.get(), kAck, sizeof kAck - 1, MSG_NOSIGNAL);
         finish();
-        onActivate_(token);
+        onRequest_(*request);
     }
 
     void finish()
@@ -127,33 +129,36 @@ private:
 
     Fd fd_;
     QSocketNotifier notifier_;
-    std::function<void(const QByteArray&)> onActivate_;
+    std::function<void(const InstanceRequest&)> onRequest_;
     QByteArray buffer_;
 };
 
+// How the primary took a request: acknowledged; refused it (read it and hung up without an
+// answer, as an older version does with a command it does not know); or no answer at all.
+enum class Answer { Acknowledged, Refused, None };
+
 // One attempt of a secondary start: connect, send the request, read the answer.
-bool AskPrimary(const QByteArray& path, const QByteArray& activationToken, const QDeadlineTimer& deadline)
+Answer AskPrimary(const QByteArray& path, const QByteArray& request, const QDeadlineTimer& deadline)
 {
     sockaddr_un address{};
     if (!MakeAddress(path, address)) {
-        return false;
+        return Answer::None;
     }
     const Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!fd.valid()) {
-        return false;
+        return Answer::None;
     }
     if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         if (errno != EINPROGRESS && errno != EAGAIN) {
-            return false;
+            return Answer::None;
         }
         int error = 0;
         socklen_t length = sizeof error;
         if (!WaitFor(fd.get(), POLLOUT, deadline) ||
             ::getsockopt(fd.get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
-            return false;
+            return Answer::None;
         }
     }
-    const QByteArray request = QByteArray(kActivate) + ' ' + activationToken + '\n';
     qsizetype sent = 0;
     while (sent < request.size()) {
         const ssize_t n =
@@ -164,13 +169,13 @@ bool AskPrimary(const QByteArray& path, const QByteArray& activationToken, const
                              ((errno == EAGAIN || errno == EWOULDBLOCK) && WaitFor(fd.get(), POLLOUT, deadline)))) {
             continue;
         } else {
-            return false;
+            return Answer::None;
         }
     }
     QByteArray answer;
     while (!answer.contains('\n') && answer.size() < 64) {
         if (!WaitFor(fd.get(), POLLIN, deadline)) {
-            return false;
+            return Answer::None;
         }
         char chunk[64];
         const ssize_t n = ::recv(fd.get(), chunk, sizeof chunk, 0);
@@ -178,11 +183,11 @@ bool AskPrimary(const QByteArray& path, const QByteArray& activationToken, const
             continue;
         }
         if (n <= 0) {
-            break;
+            return n == 0 && answer.isEmpty() ? Answer::Refused : Answer::None;
         }
         answer.append(chunk, n);
     }
-    return answer == kAck;
+    return answer == kAck ? Answer::Acknowledged : Answer::None;
 }
 
 }  // namespace
@@ -338,11 +343,25 @@ void SingleInstance::onNewConnection()
             return;  // none left (EAGAIN), or out of descriptors: the next start tries again
         }
         new Request(
-            fd, [this](const QByteArray& token) { emit activationRequested(token); }, this);
+            fd,
+            [this](const InstanceRequest& request) {
+                const QByteArray token = QByteArray::fromStdString(request.token);
+                if (request.command == InstanceCommand::Activate) {
+                    emit activationRequested(token);
+                } else {
+                    emit commandRequested(request.command, token);
+                }
+            },
+            this);
     }
 }
 
 bool SingleInstance::activatePrimary(const QByteArray& activationToken, int timeoutMs)
+{
+    return sendToPrimary(InstanceCommand::Activate, activationToken, timeoutMs);
+}
+
+bool SingleInstance::sendToPrimary(InstanceCommand command, const QByteArray& activationToken, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     const QByteArray path = QFile::encodeName(socketPath_);
@@ -351,9 +370,22 @@ bool SingleInstance::activatePrimary(const QByteArray& activationToken, int time
     }
     // The primary may hold the lock a moment before it listens: retry until the deadline. The
     // request goes only to a socket of our own.
+    InstanceRequest request{command, activationToken.toStdString()};
     while (!deadline.hasExpired()) {
-        if (OwnedBy(socketPath_, S_IFSOCK, false) && AskPrimary(path, activationToken, deadline)) {
-            return true;
+        if (OwnedBy(socketPath_, S_IFSOCK, false)) {
+            const std::string line = FormatInstanceRequest(request);
+            const Answer answer =
+                AskPrimary(path, QByteArray(line.data(), static_cast<qsizetype>(line.size())), deadline);
+            if (answer == Answer::Acknowledged) {
+                return true;
+            }
+            // An older primary knows no commands: it is at least brought to the front.
+            if (answer == Answer::Refused && request.command != InstanceCommand::Activate) {
+                std::fprintf(stderr,
+                             "zicalc: the running instance does not know this command; bringing it to the front\n");
+                request.command = InstanceCommand::Activate;
+                continue;
+            }
         }
         QThread::msleep(50);
     }

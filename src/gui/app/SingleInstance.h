@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+#include "core/app/InstanceRequest.h"
+
 class QLockFile;
 class QSocketNotifier;
 
@@ -12,7 +14,8 @@ namespace zicalc {
 
 // One running zicalc per user. The lock file decides who is primary (a lock left by a dead
 // process is taken over by PID); only the lock holder clears a stale socket and listens. Every
-// other start connects, asks the primary to come to the front, waits for its answer and ends.
+// other start connects, asks the primary to come to the front (or passes its command on), waits
+// for its answer and ends.
 //
 // Lock and socket live only in a directory of this user's own that nobody else may enter: any
 // other user who could write there could keep every start from running, or listen for them.
@@ -43,9 +46,14 @@ public:
     // From a secondary start: asks the primary to activate, passing the desktop's activation
     // token. True when the primary acknowledged within the time allowed.
     bool activatePrimary(const QByteArray& activationToken, int timeoutMs = 3000);
+    // The same with a command (the program's --mini, --capture). A primary of an older version,
+    // which knows no commands, refuses it; it is then asked only to come to the front.
+    bool sendToPrimary(InstanceCommand command, const QByteArray& activationToken, int timeoutMs = 3000);
 
 signals:
     void activationRequested(const QByteArray& activationToken);
+    // A second start asked for more than coming to the front.
+    void commandRequested(zicalc::InstanceCommand command, const QByteArray& activationToken);
 
 private:
     void onNewConnection();

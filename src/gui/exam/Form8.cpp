@@ -1,18 +1,30 @@
 #include "gui/exam/Form8.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QCursor>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
+#include "core/exam/ExamControls.h"
+#include "core/exam/ScreenReading.h"
 #include "gui/exam/BankTools.h"
+#include "gui/exam/CaptureRegions.h"
+#include "gui/exam/RegionOverlay.h"
+#include "gui/exam/ScreenCapture.h"
+#include "gui/ocr/Ocr.h"
 #include "gui/widgets/DcButton.h"
 #include "gui/widgets/Fonts.h"
 #include "gui/widgets/MessageBox.h"
@@ -20,6 +32,13 @@
 #include "gui/widgets/Widgets.h"
 
 namespace zicalc {
+
+namespace {
+
+// Time for the desktop to repaint what a hidden window of ours covered before the screen is read.
+constexpr int kRepaintDelayMs = 200;
+
+}  // namespace
 
 Form8::Form8(const std::filesystem::path& bankFile, QWidget* parent) : QWidget(parent)
 {
@@ -39,7 +58,7 @@ Form8::Form8(const std::filesystem::path& bankFile, QWidget* parent) : QWidget(p
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(3);
     text1_ = new QLineEdit(frame1);
-    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setObjectName(ToQ(exam::kMiniSearchField));
     text1_->setAccessibleName(QStringLiteral("查询关键字"));
     text1_->installEventFilter(this);
     top->addWidget(text1_, 1);
@@ -98,9 +117,29 @@ Form8::Form8(const std::filesystem::path& bankFile, QWidget* parent) : QWidget(p
     }
     bottom->addLayout(pages);
     layout->addLayout(bottom);
+
+    // 识屏 and 选区 with the status line beside them: three lines kept for it, so a message never
+    // resizes the window.
+    auto* reading = new QHBoxLayout();
+    reading->setSpacing(3);
+    auto* capture = new DcButton(ToQ(exam::kMiniCaptureButton), QStringLiteral("识屏"), 0, this);
+    capture->setToolTip(QStringLiteral("读出选区里的题目并查找"));
+    auto* region = new DcButton(ToQ(exam::kMiniRegionButton), QStringLiteral("选区"), 0, this);
+    region->setToolTip(QStringLiteral("在屏幕上框出题目所在的区域"));
+    for (DcButton* b : {capture, region}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        reading->addWidget(b, 0, Qt::AlignTop);
+    }
+    status_ = MakeNamedLabel(ToQ(exam::kMiniStatusLabel), QString(), this, colours::kRed);
+    status_->setWordWrap(true);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_->setFixedHeight(3 * status_->fontMetrics().lineSpacing());
+    reading->addWidget(status_, 1);
+    layout->addLayout(reading);
     setFixedWidth(320);
 
     connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        notice_.clear();
         mini_.SetSearchText(ToStd(text));
         render();
     });
@@ -113,6 +152,11 @@ Form8::Form8(const std::filesystem::path& bankFile, QWidget* parent) : QWidget(p
         moveTo(corner_.Press());
         focusSearch();
     });
+    connect(capture, &DcButton::clickedIndex, this, [this] {
+        captureScreen();
+        focusSearch();
+    });
+    connect(region, &DcButton::clickedIndex, this, &Form8::chooseRegion);
     connect(paging_[0], &DcButton::clickedIndex, this, [this] {
         mini_.Previous();
         render();
@@ -127,11 +171,18 @@ Form8::Form8(const std::filesystem::path& bankFile, QWidget* parent) : QWidget(p
         box->viewport()->installEventFilter(this);
     }
 
+    regions_ = std::make_unique<CaptureRegions>();
     loadMessage_ = mini_.Load(bankFile).message();
     render();
 }
 
-Form8::~Form8() = default;
+Form8::~Form8()
+{
+    if (overlay_ != nullptr) {
+        overlay_->disconnect(this);
+        overlay_->close();
+    }
+}
 
 void Form8::showEvent(QShowEvent* event)
 {
@@ -194,6 +245,15 @@ bool Form8::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == text1_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // A picture on the clipboard (a screenshot tool's copy) is read; text pastes as text.
+        if (key->matches(QKeySequence::Paste)) {
+            const QMimeData* pasted = QGuiApplication::clipboard()->mimeData();
+            if (pasted != nullptr && pasted->hasImage() && !pasted->hasText()) {
+                recogniseImage(qvariant_cast<QImage>(pasted->imageData()));
+                return true;
+            }
+            return false;
+        }
         std::optional<MiniKey> k;
         switch (key->key()) {
             case Qt::Key_Up:
@@ -243,6 +303,163 @@ void Form8::render()
     fraction_[1]->setText(ToQ(v.count));
     paging_[0]->setEnabled(v.previousEnabled);
     paging_[1]->setEnabled(v.nextEnabled);
+    const QString status = recognising_ ? QStringLiteral("识别中…") : !notice_.isEmpty() ? notice_ : ToQ(v.status);
+    status_->setText(status);
+    status_->setToolTip(status);
+}
+
+void Form8::showNotice(const QString& text)
+{
+    notice_ = text;
+    render();
+}
+
+void Form8::setRegionsFile(const QString& file)
+{
+    regions_ = std::make_unique<CaptureRegions>(file);
+}
+
+void Form8::chooseRegion()
+{
+    if (overlay_ != nullptr) {
+        overlay_->activateWindow();
+        return;
+    }
+    // The screen the player is looking at: the one under the mouse.
+    QScreen* target = QGuiApplication::screenAt(QCursor::pos());
+    if (target == nullptr) {
+        target = screen();
+    }
+    // The picture is taken without this window in it: it would cover part of the game.
+    hide();
+    QTimer::singleShot(kRepaintDelayMs, this, [this, target = QPointer<QScreen>(target)] {
+        if (target == nullptr) {
+            show();
+            return;
+        }
+        overlay_ = new RegionOverlay(target, ScreenCapture::freezeScreen(target), regions_->region(target));
+        connect(overlay_, &RegionOverlay::chosen, this, [this, target](const QRect& r) {
+            if (target != nullptr && !regions_->setRegion(target, r)) {
+                notice_ = QStringLiteral("选区没能保存：设置文件写不进去");
+            }
+            show();
+            render();
+            focusSearch();
+        });
+        connect(overlay_, &RegionOverlay::cancelled, this, [this] {
+            show();
+            focusSearch();
+        });
+        overlay_->showFullScreen();
+        overlay_->activateWindow();
+        overlay_->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void Form8::captureScreen()
+{
+    if (recognising_) {
+        return;  // one question at a time; the one being read answers soon
+    }
+    QScreen* target = regions_->screenToCapture(screen());
+    const std::optional<QRect> stored = regions_->region(target);
+    std::optional<ScreenRect> clipped;
+    if (stored) {
+        const QSize size = target->geometry().size();
+        clipped = ClipRegionToScreen(ScreenRect{stored->x(), stored->y(), stored->width(), stored->height()},
+                                     size.width(), size.height());
+    }
+    if (!clipped) {
+        showNotice(stored ? QStringLiteral("选区不在屏幕上：请重新点“选区”框出题目所在的区域")
+                          : QStringLiteral("还没有选区：请先点“选区”框出题目所在的区域"));
+        return;
+    }
+    recognising_ = true;
+    notice_.clear();
+    render();
+    const QRect region(clipped->x, clipped->y, clipped->width, clipped->height);
+    // This window stays on top: out of the picture while it is taken, where it covers the region.
+    if (isVisible() && frameGeometry().intersects(region.translated(target->geometry().topLeft()))) {
+        hiddenForCapture_ = true;
+        hide();
+        QTimer::singleShot(kRepaintDelayMs, this,
+                           [this, target = QPointer<QScreen>(target), region] { captureRegion(target, region); });
+    } else {
+        captureRegion(target, region);
+    }
+}
+
+void Form8::captureRegion(QScreen* screen, const QRect& region)
+{
+    if (capture_ == nullptr) {
+        capture_ = new ScreenCapture(this);
+        connect(capture_, &ScreenCapture::captured, this, &Form8::onCaptured);
+        connect(capture_, &ScreenCapture::failed, this, &Form8::onCaptureFailed);
+    }
+    if (screen == nullptr) {
+        onCaptureFailed(QStringLiteral("选区所在的屏幕已经不在了：请重新选区"));
+        return;
+    }
+    capture_->capture(screen, region);
+}
+
+void Form8::comeBackAfterCapture()
+{
+    if (std::exchange(hiddenForCapture_, false)) {
+        show();
+        raise();
+    }
+}
+
+void Form8::onCaptured(const QImage& image)
+{
+    comeBackAfterCapture();
+    recognising_ = false;
+    recogniseImage(image);
+}
+
+void Form8::onCaptureFailed(const QString& message)
+{
+    comeBackAfterCapture();
+    recognising_ = false;
+    showNotice(message);
+    emit recognitionFinished();
+}
+
+void Form8::recogniseImage(const QImage& image)
+{
+    if (recognising_) {
+        return;
+    }
+    if (image.isNull()) {
+        showNotice(QStringLiteral("没有可以识别的图片"));
+        emit recognitionFinished();
+        return;
+    }
+    if (ocr_ == nullptr) {
+        ocr_ = new OcrWorker(this);
+        connect(ocr_, &OcrWorker::finished, this, &Form8::onRecognised);
+    }
+    recognising_ = true;
+    notice_.clear();
+    render();
+    ocr_->recognise(image);
+}
+
+void Form8::onRecognised(const OcrResult& result)
+{
+    recognising_ = false;
+    const std::string text = CleanRecognisedText(ToStd(result.text));
+    if (result.status == OcrStatus::Recognised && !text.empty()) {
+        text1_->setText(ToQ(text));  // searches, as typing does
+        render();
+    } else if (result.status == OcrStatus::Recognised || result.status == OcrStatus::NoText) {
+        showNotice(QStringLiteral("没有识别到文字：请确认选区框住了题目"));
+    } else {
+        showNotice(result.problem.isEmpty() ? QStringLiteral("识别失败") : result.problem);
+    }
+    focusSearch();
+    emit recognitionFinished();
 }
 
 }  // namespace zicalc

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "GuiTest.h"
+#include "core/app/Gbk.h"
 #include "gui/app/Form1.h"
 #include "gui/app/Translations.h"
 #include "gui/app/TrayIcon.h"
@@ -226,6 +227,44 @@ private slots:
         secondary.hide();
         form_->activateFromOutside(QByteArray());
         QVERIFY(form_->isVisible());
+    }
+
+    // zicalc --mini from a second start: the mini window in place of the main one; again, out of
+    // the way (minimised, the main window still hidden); again, back as it was. --capture brings it
+    // up and reads the screen, which with no rectangle chosen says to choose one.
+    void miniAndCaptureCommands()
+    {
+        {
+            QFile bank(QStringLiteral("test.dat"));
+            QVERIFY(bank.open(QIODevice::WriteOnly));
+            const zicalc::GbkResult gbk = zicalc::EncodeGbk("1,古代常识,长安城有几个门？,四个,三个,五个,六个\r\n");
+            bank.write(gbk.text.data(), static_cast<qint64>(gbk.text.size()));
+        }
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(workDir_->filePath(QStringLiteral("config"))));
+        form_->runCommand(zicalc::InstanceCommand::Mini, QByteArray());
+        QWidget* mini = FindTopLevel(QStringLiteral("Form8"));
+        QVERIFY(mini != nullptr);
+        QVERIFY(form_->isHidden());
+        Find<QLineEdit>(mini, QStringLiteral("Text1"))->setText(QStringLiteral("长安"));
+
+        form_->runCommand(zicalc::InstanceCommand::Mini, QByteArray());
+        QTRY_VERIFY(mini->isMinimized());
+        QVERIFY(form_->isHidden());
+        form_->runCommand(zicalc::InstanceCommand::Mini, QByteArray());
+        QTRY_VERIFY(mini->isVisible() && !mini->isMinimized());
+        QCOMPARE(FindTopLevel(QStringLiteral("Form8")), mini);  // the same window, not a fresh one
+        QCOMPARE(Find<QLineEdit>(mini, QStringLiteral("Text1"))->text(), QStringLiteral("长安"));
+        QVERIFY(form_->isHidden());
+
+        mini->showMinimized();
+        form_->runCommand(zicalc::InstanceCommand::Capture, QByteArray());
+        QTRY_VERIFY(mini->isVisible() && !mini->isMinimized());
+        QTRY_COMPARE(Find<QLabel>(mini, QStringLiteral("Label2"))->text(),
+                     QStringLiteral("还没有选区：请先点“选区”框出题目所在的区域"));
+        qunsetenv("XDG_CONFIG_HOME");
+
+        mini->close();
+        QTRY_VERIFY(form_->isVisible());
     }
 
     // Qt's own texts are Chinese as well: a text field's context menu and the file dialog.

@@ -56,6 +56,52 @@ private slots:
         QCOMPARE(primary->state(), QProcess::Running);
     }
 
+    // --mini and --capture reach the primary as commands, with the desktop's token.
+    void secondStartPassesItsCommand()
+    {
+        QProcess* primary = startPrimary();
+        for (const char* option : {"--capture", "--mini"}) {
+            QProcess second;
+            second.setProcessEnvironment(envWithToken("t-1"));
+            second.start(QStringLiteral(PROBE_PATH), {dir_->path(), QString::fromLatin1(option)});
+            QVERIFY(second.waitForFinished(3000));
+            QCOMPARE(second.readAllStandardOutput(), QByteArray("secondary acknowledged\n"));
+            QVERIFY(waitForLine(primary, QByteArray("command ") + (option + 2) + " t-1"));
+        }
+    }
+
+    // A primary of an older version answers only "activate ..." and hangs up on anything else:
+    // it is not handed the command as a token, and the start still brings it to the front.
+    void olderPrimaryIsOnlyActivated()
+    {
+        QLocalServer old;
+        QVERIFY(old.listen(dir_->filePath(QStringLiteral("zicalc.socket"))));
+        QLockFile lock(dir_->filePath(QStringLiteral("zicalc.lock")));
+        QVERIFY(lock.tryLock(0));
+        QList<QByteArray> heard;
+        connect(&old, &QLocalServer::newConnection, this, [&] {
+            QLocalSocket* client = old.nextPendingConnection();
+            connect(client, &QLocalSocket::readyRead, client, [&heard, client] {
+                if (!client->canReadLine()) {
+                    return;
+                }
+                const QByteArray line = client->readLine().trimmed();
+                heard << line;
+                if (line == "activate" || line.startsWith("activate ")) {
+                    client->write("ok\n");
+                    client->flush();
+                }
+                client->disconnectFromServer();
+            });
+        });
+        QProcess second;
+        second.setProcessEnvironment(envWithToken("t-2"));
+        second.start(QStringLiteral(PROBE_PATH), {dir_->path(), QStringLiteral("--capture")});
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 3000);
+        QCOMPARE(second.readAllStandardOutput(), QByteArray("secondary acknowledged\n"));
+        QCOMPARE(heard, (QList<QByteArray>{"zicalc/2 capture t-2", "activate t-2"}));
+    }
+
     // A primary killed outright leaves its lock and its socket behind; the next start takes over.
     void staleLockAndSocketAreTakenOver()
     {

@@ -1,9 +1,11 @@
 // A stand-in for a zicalc start, for the single-instance tests: takes part in the same protocol
 // in the directory given ("--default": the one the program would choose) and says on stdout
-// which part it got.
+// which part it got. Arguments after the directory are the program's own (--mini, --capture).
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "gui/app/SingleInstance.h"
 
@@ -17,7 +19,11 @@ int main(int argc, char* argv[])
     zicalc::SingleInstance instance(directory == QLatin1String("--default") ? zicalc::SingleInstance::defaultDirectory()
                                                                             : directory);
     if (!instance.becomePrimary()) {
-        const bool acked = instance.activatePrimary(qgetenv("XDG_ACTIVATION_TOKEN"));
+        std::vector<std::string> arguments;
+        for (int i = 0; i < argc; ++i) {
+            arguments.emplace_back(i == 1 ? "" : argv[i]);
+        }
+        const bool acked = instance.sendToPrimary(zicalc::StartCommand(arguments), qgetenv("XDG_ACTIVATION_TOKEN"));
         std::printf(acked ? "secondary acknowledged\n" : "secondary unanswered\n");
         return acked ? 0 : 3;
     }
@@ -27,6 +33,12 @@ int main(int argc, char* argv[])
         std::printf("activated %s\n", token.constData());
         std::fflush(stdout);
     });
+    QObject::connect(&instance, &zicalc::SingleInstance::commandRequested,
+                     [](zicalc::InstanceCommand command, const QByteArray& token) {
+                         std::printf("command %s %s\n", command == zicalc::InstanceCommand::Mini ? "mini" : "capture",
+                                     token.constData());
+                         std::fflush(stdout);
+                     });
     // Runs until its standard input closes.
     QSocketNotifier stdinClosed(0, QSocketNotifier::Read);
     QObject::connect(&stdinClosed, &QSocketNotifier::activated, [&] {
