@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainter>
@@ -345,6 +346,27 @@ private slots:
         // It keeps serving after it went idle.
         worker.recognise(Render(questions.first(), family, 16, kDarkText, kLightBackground));
         QTRY_COMPARE_WITH_TIMEOUT(read.last(), questions.first(), 20000);
+    }
+
+    void workerGoesAwayWhileReading()
+    {
+        // Closing the mini window mid-reading neither waits for the whole reading nor delivers
+        // a result to a worker that is gone.
+        int delivered = 0;
+        QElapsedTimer clock;
+        {
+            zicalc::OcrWorker worker;
+            connect(&worker, &zicalc::OcrWorker::finished, this, [&] { ++delivered; });
+            // Long enough to be still under way when the worker goes.
+            worker.recognise(Render(QStringLiteral(u"孙悟空的如意金箍棒原本是哪里的宝物？\n孙悟空最初拜谁为师学艺？\n"
+                                                   u"猪八戒被贬下凡之前在天庭任什么职？"),
+                                    QStringLiteral("Noto Serif CJK SC"), 16, kLightText, kDarkBackground));
+            QTest::qWait(30);
+            clock.start();
+        }
+        QVERIFY(clock.elapsed() < 5000);
+        QTest::qWait(100);
+        QCOMPARE(delivered, 0);
     }
 };
 
