@@ -251,6 +251,24 @@ std::size_t EditDistance(std::u32string_view a, std::u32string_view b, std::vect
     return row[b.size()];
 }
 
+std::size_t FragmentEditDistance(std::u32string_view part, std::u32string_view text, std::vector<std::uint32_t>& row)
+{
+    // One row over the text; a start anywhere in it costs nothing.
+    row.assign(text.size() + 1, 0);
+    for (std::size_t i = 1; i <= part.size(); ++i) {
+        std::uint32_t diagonal = row[0];
+        row[0] = static_cast<std::uint32_t>(i);
+        for (std::size_t j = 1; j <= text.size(); ++j) {
+            const std::uint32_t above = row[j];
+            const std::uint32_t substitute = diagonal + (part[i - 1] == text[j - 1] ? 0u : 1u);
+            row[j] = std::min({substitute, above + 1, row[j - 1] + 1});
+            diagonal = above;
+        }
+    }
+    // ...and so does an end anywhere.
+    return *std::min_element(row.begin(), row.end());
+}
+
 void FuzzyQuestionIndex::KeysOf(std::string_view question)
 {
     NormaliseForMatching(question, text_);
@@ -381,13 +399,23 @@ FuzzyRanking FuzzyQuestionIndex::Rank(const std::vector<QuestionRecord>& records
     if (candidateTexts_.size() < keep) {
         candidateTexts_.resize(keep);
     }
+    const bool fragment = query_.size() >= kFuzzyFragmentMinLength && query_.size() <= kFuzzyFragmentMaxLength;
     std::vector<Scored>& scored = scored_;
     scored.clear();
     for (std::size_t s = 0; s < keep; ++s) {
         const auto record = static_cast<std::uint32_t>(0xFFFFFFFFu - (order_[s] & 0xFFFFFFFFu));
         NormaliseForMatching(records[record].question, candidateTexts_[s]);
         const std::u32string& candidate = candidateTexts_[s];
-        scored.push_back({s, record, EditDistance(query_, candidate, row_), std::max(query_.size(), candidate.size())});
+        Scored one{s, record, EditDistance(query_, candidate, row_), std::max(query_.size(), candidate.size())};
+        if (fragment && candidate.size() > query_.size()) {
+            // d/l against d'/l' in integers, as below: the nearer stretch wins when it is nearer.
+            const std::size_t part = FragmentEditDistance(query_, candidate, row_);
+            if (part * one.longer < one.distance * query_.size()) {
+                one.distance = part;
+                one.longer = query_.size();
+            }
+        }
+        scored.push_back(one);
     }
     // Similarity d/l against d'/l' compared exactly in integers: d·l' against d'·l.
     std::sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {

@@ -38,6 +38,14 @@ inline constexpr double kFuzzyMinLead = 0.07;
 // a quotient exactly at the threshold reaches it): a close ranking lists its candidates down to there.
 bool IsCloseSimilarity(double similarity);
 
+// A short text is what a player types: a few characters of the question, perhaps with a typo.
+// Against a whole question it would always be far, so a text of kFuzzyFragmentMinLength to
+// kFuzzyFragmentMaxLength characters is also measured against the stretch of the question it is
+// closest to (edits / the text's length), and the better of the two counts. A recognised question
+// is longer than that and is measured whole.
+inline constexpr std::size_t kFuzzyFragmentMinLength = 3;
+inline constexpr std::size_t kFuzzyFragmentMaxLength = 8;
+
 // How many of the candidates with the most shared bigrams are compared character by character.
 inline constexpr std::size_t kFuzzyRerankCount = 48;
 // A posting list longer than this share of the bank (a bigram in nearly every question) is
@@ -48,7 +56,8 @@ inline constexpr std::size_t kFuzzyMinRarerLists = 3;
 
 struct FuzzyCandidate final {
     std::size_t record;  // index in the bank
-    double similarity;   // 1 − edit distance / longer length, on the normalised texts; 0..1
+    double similarity;   // 1 − edit distance / longer length, on the normalised texts (for a short
+                         // text at best 1 − edits to a stretch of the question / its length); 0..1
 };
 
 enum class FuzzyVerdict { Close, NoneClose };
@@ -60,6 +69,9 @@ struct FuzzyRanking final {
 
 // Edit distance (insertions, deletions, substitutions) between two code point strings.
 std::size_t EditDistance(std::u32string_view a, std::u32string_view b, std::vector<std::uint32_t>& row);
+
+// The fewest edits that turn `part` into some stretch of `text` (the text's start and end are free).
+std::size_t FragmentEditDistance(std::u32string_view part, std::u32string_view text, std::vector<std::uint32_t>& row);
 
 // An inverted index of the character bigrams of a bank's normalised questions (a question of one
 // character has a unigram entry). The bank owns one and keeps it in step with its records; the

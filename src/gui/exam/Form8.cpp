@@ -195,10 +195,11 @@ void Form8::showEvent(QShowEvent* event)
     setFixedSize(sizeHint());
     moveTo(MiniCornerPlace::BottomRight);
     // Some window managers report the frame only after the window is mapped, without a move of
-    // its own; place the starting corner again once the frame has surely arrived.
-    for (const int ms : {150, 600}) {
+    // its own, and a busy one takes seconds; place the starting corner again whenever the frame
+    // has turned out different.
+    for (const int ms : {150, 600, 1500, 3000}) {
         QTimer::singleShot(ms, this, [this] {
-            if (startCorner_) {
+            if (startCorner_ && frameGeometry().size() != placedFrameSize_) {
                 moveTo(MiniCornerPlace::BottomRight);
             }
         });

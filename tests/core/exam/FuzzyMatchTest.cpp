@@ -140,6 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MisreadCase{"the line cut short", "孙悟空被如来压在哪座山下", 12, 1 - 3.0 / 15},
                       MisreadCase{"blanks and a line break inside", "孙悟空的如意金箍棒 原本是\n哪里的宝物", 0, 1.0},
                       MisreadCase{"a one-character question", "茶？", 13, 1.0},
+                      MisreadCase{"a typed keyword with a typo", "如意金箍捧", 0, 1 - 1.0 / 5},
+                      MisreadCase{"a typed keyword with a character missing", "压在哪山下", 12, 1 - 1.0 / 5},
+                      MisreadCase{"a typed keyword as near to three questions", "孙悟宫", kNone, 0},
                       MisreadCase{"not in the bank", "围棋棋盘共有多少个交叉点？", kNone, 0},
                       MisreadCase{"as near to two questions: no lead", "重阳节的传统食品是什么？", kNone, 0},
                       MisreadCase{"mostly other characters", "孙悟空的师父是谁？", kNone, 0},
@@ -191,6 +194,12 @@ TEST(EditDistanceOf, Texts)
     EXPECT_EQ(EditDistance(U"天地玄黄", U"地天玄黄", row), 2u);
     EXPECT_EQ(EditDistance(U"kitten", U"sitting", row), 3u);
     EXPECT_EQ(EditDistance(U"sitting", U"kitten", row), 3u);
+    // A part against the stretch of the text nearest to it.
+    EXPECT_EQ(FragmentEditDistance(U"金箍棒", U"如意金箍棒原本", row), 0u);
+    EXPECT_EQ(FragmentEditDistance(U"金箍捧", U"如意金箍棒原本", row), 1u);
+    EXPECT_EQ(FragmentEditDistance(U"意金棒", U"如意金箍棒原本", row), 1u);
+    EXPECT_EQ(FragmentEditDistance(U"天地", U"", row), 2u);
+    EXPECT_EQ(FragmentEditDistance(U"", U"天地", row), 0u);
 }
 
 // The index follows every edit: the rankings of an edited bank are those of a bank made afresh
