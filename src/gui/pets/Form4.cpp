@@ -582,9 +582,12 @@ void Form4::onCopyCode()
 {
     const std::optional<PetPlan> plan = currentPlan();
     const std::optional<std::string> code = plan ? EncodePetPlan(*plan) : std::nullopt;
-    if (code) {
-        QGuiApplication::clipboard()->setText(ToQ(*code));
+    if (!code) {
+        return;
     }
+    QGuiApplication::clipboard()->setText(ToQ(*code));
+    // Said where 保存 says its own, without a box to close before pasting into the chat.
+    ApplyOutcome(Outcome().Text(form4::kText7, "方案码已复制"), this);
 }
 
 void Form4::onPasteCode()
@@ -608,6 +611,8 @@ void Form4::onFillAptitudes()
     }
     const std::optional<CatalogueAptitudes> found = CatalogueAptitudesFor(ToStd(combo2_->currentText()));
     if (!found) {
+        // The 泡泡 and 超级 kinds have no page in the encyclopedia.
+        apply(Outcome().Warn("图鉴中没有“" + ToStd(combo2_->currentText()) + "”的资质，请照游戏中显示的填写。"));
         return;
     }
     for (std::size_t i = 0; i < kPetAptitudeCount; ++i) {

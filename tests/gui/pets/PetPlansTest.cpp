@@ -198,6 +198,7 @@ private slots:
         Click(form_.get(), QStringLiteral("Command12"));
         const QString code = QGuiApplication::clipboard()->text();
         QVERIFY2(code.startsWith(QStringLiteral("ZJ1-")), qPrintable(code));
+        QCOMPARE(text(QStringLiteral("Text7")), QStringLiteral("方案码已复制"));
         const QStringList copied = state();
 
         open();
@@ -270,6 +271,25 @@ private slots:
         Click(form_.get(), QStringLiteral("Command14"));
         QCOMPARE(texts("Text5", 6), aptitudes);
         QCOMPARE(text(QStringLiteral("Text7")), QStringLiteral("计算待定"));
+    }
+
+    // A kind the encyclopedia does not list is told, the typed aptitudes stay; once started, the
+    // aptitudes are fixed and the button is off.
+    void fillAptitudesRefusals()
+    {
+        Enter(form_.get(), QStringLiteral("Text5(0)"), QStringLiteral("1234"));
+        QVERIFY(Choose(form_.get(), QStringLiteral("Combo2"), QStringLiteral("超级泡泡")));
+        const QStringList shown = AnswerWarnings([this] { Click(form_.get(), QStringLiteral("Command14")); });
+        QCOMPARE(shown, QStringList{QStringLiteral("图鉴中没有“超级泡泡”的资质，请照游戏中显示的填写。")});
+        QCOMPARE(text(QStringLiteral("Text5(0)")), QStringLiteral("1234"));
+        start(QStringLiteral("0"));
+        QVERIFY(!button(QStringLiteral("Command14"))->isEnabled());
+        QVERIFY(button(QStringLiteral("Command9"))->isEnabled());
+        QVERIFY(button(QStringLiteral("Command12"))->isEnabled());
+        Click(form_.get(), QStringLiteral("Command2"));
+        QVERIFY(button(QStringLiteral("Command14"))->isEnabled());
+        QVERIFY(!button(QStringLiteral("Command9"))->isEnabled());
+        QVERIFY(!button(QStringLiteral("Command12"))->isEnabled());
     }
 
 private:
