@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 RUN_DIR   ?= $(BUILD_DIR)/run
 JOBS      ?= $(shell nproc)
 
-.PHONY: all deps configure build run test package screenshots bench fuzz fuzz-setting fuzz-bank format format-check sanitize clean
+.PHONY: all deps configure build run test package screenshots bench fuzz fuzz-setting fuzz-bank fuzz-plan format format-check sanitize clean
 
 all: build
 
@@ -39,7 +39,7 @@ bench: build
 	@bash bench/run $(BUILD_DIR)
 
 # The file readers under libFuzzer (clang), each for a bounded time; not part of `make test`.
-fuzz: fuzz-setting fuzz-bank
+fuzz: fuzz-setting fuzz-bank fuzz-plan
 
 # The setting.ini reader, for FUZZ_SECONDS (default 300).
 FUZZ_DIR     ?= build-fuzz
@@ -51,6 +51,15 @@ fuzz-setting:
 	@mkdir -p $(FUZZ_DIR)/corpus
 	@$(FUZZ_DIR)/setting_file_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 		-artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus fuzz/corpus/setting
+
+# The pet plan code reader, for FUZZ_SECONDS (default 300).
+fuzz-plan:
+	@bash scripts/install-deps clang
+	@cmake -S fuzz -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target pet_plan_code_fuzz
+	@mkdir -p $(FUZZ_DIR)/corpus-plan
+	@$(FUZZ_DIR)/pet_plan_code_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=512 -print_final_stats=1 \
+		-artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus-plan fuzz/corpus/plan
 
 # The question bank reader, for FUZZ_SECONDS (default 60) or FUZZ_RUNS executions.
 fuzz-bank:

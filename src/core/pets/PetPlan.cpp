@@ -148,7 +148,8 @@ Derived Split(const PetPlan& plan)
     }
     if (plan.statsBasis == PetStatsBasis::Start) {
         d.flags |= kStartStats;
-    } else if (plan.statsBasis == PetStatsBasis::Points) {
+    } else if (plan.statsBasis == PetStatsBasis::Points && plan.statsPoints != plan.baseline) {
+        // The baseline's own points are the baseline case: one view, one code.
         d.flags |= kOwnStats;
         for (std::size_t i = 0; i < kPetPointCount; ++i) {
             d.statsOffset[i] = plan.statsPoints[i] - plan.baseline[i];
@@ -310,8 +311,14 @@ std::variant<PetPlan, PetPlanCodeError> ReadPlanBytes(std::string_view bytes)
         plan.statsBasis = PetStatsBasis::Start;
     } else if ((flags & kOwnStats) != 0) {
         plan.statsBasis = PetStatsBasis::Points;
+        bool differs = false;
         for (std::size_t i = 0; i < kPetPointCount; ++i) {
-            plan.statsPoints[i] = small(std::int64_t{plan.baseline[i]} + z());
+            const std::int64_t offset = z();
+            differs = differs || offset != 0;
+            plan.statsPoints[i] = small(std::int64_t{plan.baseline[i]} + offset);
+        }
+        if (!differs) {
+            return PetPlanCodeError::Format;
         }
     }
     std::int64_t availableOffset = 0;
@@ -632,6 +639,21 @@ std::optional<std::array<PetFigureRow, kPetFigureCount>> ComparePetPlans(const P
 
 // ---- Aptitudes from the encyclopedia ----
 
+std::optional<std::int32_t> CatalogueAptitudeValue(std::string_view text, bool zeroAllowed)
+{
+    if (text.ends_with('+')) {
+        text.remove_suffix(1);
+    }
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto v = ParseInt32(text);
+    if (!v || *v > kSimulatorMaxInput || (*v == 0 && !zeroAllowed)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
 std::optional<CatalogueAptitudes> CatalogueAptitudesFor(std::string_view simulatorName)
 {
     constexpr std::string_view kMutated = "变异";
@@ -648,15 +670,7 @@ std::optional<CatalogueAptitudes> CatalogueAptitudesFor(std::string_view simulat
     const std::array<std::string_view, kPetAptitudeCount> texts{pet->attack, pet->defence, pet->stamina,
                                                                 pet->mana,   pet->speed,   pet->dodge};
     for (std::size_t i = 0; i < kPetAptitudeCount; ++i) {
-        std::string_view t = texts[i];
-        // "1500+": at least 1500, which is the number to start from.
-        if (t.ends_with('+')) {
-            t.remove_suffix(1);
-        }
-        const auto v = ParseInt32(t);
-        // A number 确定 accepts (躲闪资质 may be 0), or nothing.
-        if (!t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos && v &&
-            *v <= kSimulatorMaxInput && (*v > 0 || i == 5)) {
+        if (const auto v = CatalogueAptitudeValue(texts[i], i == 5)) {
             result.texts[i] = FormatInt(*v);
         } else {
             result.missing.push_back(i);

@@ -45,7 +45,9 @@ std::optional<std::string> EncodePetPlan(const PetPlan& plan);
 // and reads it; the plan passes PetPlanValid.
 std::variant<DecodedPetPlan, PetPlanCodeError> DecodePetPlan(std::string_view text);
 
-// The longest code any valid plan gives.
+// No valid plan's code is longer. Plans as players make them (start values as the game shows a
+// pet, points confirmed) fit a chat line of 60; the bound covers every state the simulator can
+// reach, placed points, shares and what a 读取 leaves included.
 std::size_t MaxPetPlanCodeLength();
 
 // ---- Comparison of two plans ----
@@ -88,6 +90,10 @@ struct CatalogueAptitudes final {
     std::vector<std::size_t> missing;  // the indices left empty
     bool fromBaseKind = false;         // a 变异 kind: the table lists only its ordinary form
 };
+
+// One aptitude text of the encyclopedia as a number 确定 accepts: "1320" and "1500+" (at least 1500)
+// read as the number; anything else ("暂无", a number beyond the field) as nothing.
+std::optional<std::int32_t> CatalogueAptitudeValue(std::string_view text, bool zeroAllowed);
 
 // The aptitudes of a 名称 entry from the encyclopedia; "1500+" reads as 1500. Nothing for a name
 // the encyclopedia does not list (the 泡泡 and 超级 kinds).
