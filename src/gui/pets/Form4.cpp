@@ -22,6 +22,7 @@
 
 #include "core/pets/Form4Names.h"
 #include "core/pets/PetPlan.h"
+#include "core/pets/PetPlanActions.h"
 #include "gui/pets/PlanNameBox.h"
 #include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/ClickableField.h"
@@ -553,12 +554,11 @@ void Form4::onSaveAs()
     if (!typed) {
         return;
     }
-    const std::optional<std::string> name = NormalisePetPlanName(ToStd(*typed));
-    if (name && store_.Exists(*name) &&
-        !ApplyOutcome(Outcome().Confirm("存为方案", "已有名为“" + *name + "”的方案，要替换它吗？"), this)) {
+    if (!ApplyOutcome(AskBeforeSavingPlan(store_, ToStd(*typed)), this)) {
         return;
     }
     apply(store_.Save(ToStd(*typed), *plan));
+    const std::optional<std::string> name = NormalisePetPlanName(ToStd(*typed));
     if (name && store_.Find(*name) != nullptr && *store_.Find(*name) == *plan) {
         planName_ = *name;
     }
@@ -571,7 +571,7 @@ void Form4::onDeletePlan()
     if (name.empty() || store_.Find(name) == nullptr) {
         return;
     }
-    if (!ApplyOutcome(Outcome().Confirm("删除方案", "要删除方案“" + name + "”吗？"), this)) {
+    if (!ApplyOutcome(AskBeforeDeletingPlan(name), this)) {
         return;
     }
     apply(store_.Remove(name));
@@ -586,8 +586,7 @@ void Form4::onCopyCode()
         return;
     }
     QGuiApplication::clipboard()->setText(ToQ(*code));
-    // Said where 保存 says its own, without a box to close before pasting into the chat.
-    ApplyOutcome(Outcome().Text(form4::kText7, "方案码已复制"), this);
+    ApplyOutcome(PlanCodeCopied(), this);
 }
 
 void Form4::onPasteCode()
@@ -606,18 +605,7 @@ void Form4::onPasteCode()
 
 void Form4::onFillAptitudes()
 {
-    if (sim_.active()) {
-        return;
-    }
-    const std::optional<CatalogueAptitudes> found = CatalogueAptitudesFor(ToStd(combo2_->currentText()));
-    if (!found) {
-        // The 泡泡 and 超级 kinds have no page in the encyclopedia.
-        apply(Outcome().Warn("图鉴中没有“" + ToStd(combo2_->currentText()) + "”的资质，请照游戏中显示的填写。"));
-        return;
-    }
-    for (std::size_t i = 0; i < kPetAptitudeCount; ++i) {
-        text5_[i]->setText(ToQ(found->texts[i]));
-    }
+    apply(FillAptitudes(ToStd(combo2_->currentText()), sim_.active()));
 }
 
 void Form4::onStart()
