@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QRadialGradient>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -550,8 +551,10 @@ void Form4::onSaveAs()
     if (!plan) {
         return;
     }
+    // The program may be closed (from the tray) while the name is asked.
+    const QPointer<Form4> self(this);
     const std::optional<QString> typed = AskPlanName(ToQ(planName_), this);
-    if (!typed) {
+    if (self.isNull() || !typed) {
         return;
     }
     if (!ApplyOutcome(AskBeforeSavingPlan(store_, ToStd(*typed)), this)) {
