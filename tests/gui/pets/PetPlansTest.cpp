@@ -103,6 +103,30 @@ private slots:
         QCOMPARE(text(QStringLiteral("Text1(1)")), QStringLiteral("20"));
     }
 
+    // A cancelled name box saves nothing; a name the store refuses is told through the real box.
+    void nameBoxRefusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList refused{QStringLiteral("方案名称不能为空，最多 20 个字。")};
+        QTest::newRow("cancelled") << QStringLiteral("甲") << false << QStringList();
+        QTest::newRow("blank") << QStringLiteral("   ") << true << refused;
+        QTest::newRow("21 characters") << QString(21, QChar(0x7532)) << true << refused;
+    }
+    void nameBoxRefusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accept);
+        QFETCH(QStringList, messages);
+        start(QStringLiteral("0"));
+        const QStringList shown = AnswerWarnings(
+            [&] { AnswerNameBox(name, accept, [this] { Click(form_.get(), QStringLiteral("Command9")); }); });
+        QCOMPARE(shown, messages);
+        QVERIFY(Items(combo3()).isEmpty());
+        QVERIFY(!QFile::exists(QStringLiteral("pets.json")));
+    }
+
     // The same name again asks before replacing: "no" leaves the file as it was.
     void replacingAsksFirst()
     {
