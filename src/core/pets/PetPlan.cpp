@@ -431,6 +431,8 @@ std::string Narrowed(std::string_view text)
     return out;
 }
 
+constexpr int kMaxAttempts = 32;
+
 // A body longer than any code is not read at all.
 constexpr std::size_t kMaxBodyChars = 256;
 
@@ -530,8 +532,11 @@ std::variant<DecodedPetPlan, PetPlanCodeError> DecodePetPlan(std::string_view te
     const std::string narrow = Narrowed(text);
     const std::string_view t(narrow);
     PetPlanCodeError closest = PetPlanCodeError::NotACode;
-    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+    // A pasted chat line holds one code or two; a text full of "ZJ" is not tried to its end.
+    int attempts = 0;
+    for (std::size_t i = 0; i + 1 < t.size() && attempts < kMaxAttempts; ++i) {
         if ((t[i] == 'Z' || t[i] == 'z') && (t[i + 1] == 'J' || t[i + 1] == 'j')) {
+            ++attempts;
             auto read = ReadCodeAt(t, i + 2);
             if (std::holds_alternative<DecodedPetPlan>(read)) {
                 return read;
@@ -602,12 +607,9 @@ std::optional<std::array<std::int64_t, kPetFigureCount>> PetPlanFigures(const Pe
     if (!after) {
         return std::nullopt;
     }
-    const PetSimulationView v = sim.view();
     std::array<std::int64_t, kPetFigureCount> figures{};
-    for (std::size_t k = 0; k < kPetStatCount; ++k) {
-        const auto n = ParseInt32(v.stats[k]);
-        figures[k] = n ? *n : 0;
-    }
+    const PetStats stats = sim.stats();
+    std::copy(stats.begin(), stats.end(), figures.begin());
     figures[kGrowthFigure] = StartGrowth(plan.startLevel, plan.hp, plan.aptitudes[2], plan.startPoints[0]).newScale;
     figures[7] = after->remaining;
     return figures;

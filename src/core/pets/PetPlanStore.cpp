@@ -304,9 +304,19 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file)
             }
             return bad;
         }
-        if (errno != EEXIST) {
+        if (errno == EEXIST) {
+            continue;
+        }
+        // A file system without hard links: a rename to a name checked free just now.
+        std::error_code ec;
+        if (std::filesystem::exists(bad, ec)) {
+            continue;
+        }
+        if (ec) {
             return std::nullopt;
         }
+        std::filesystem::rename(file, bad, ec);
+        return ec ? std::nullopt : std::optional(bad);
     }
     return std::nullopt;
 }
@@ -363,11 +373,13 @@ Outcome PetPlanStore::Load()
     blocked_.reset();
     const std::string label = FileLabel(file_);
     const FileRead read = ReadRegularFile(file_, kMaxPlanFileBytes);
+    lastBytes_.reset();
     if (read.error == FileError::Missing) {
         return {};
     }
     std::optional<std::vector<std::pair<std::string, std::string>>> members;
     if (read.ok()) {
+        lastBytes_ = read.bytes;
         members = JsonReader(read.bytes).Object();
     } else if (read.error != FileError::TooLarge) {
         // Not read at all: a later save would replace what may be good plans.
@@ -375,6 +387,7 @@ Outcome PetPlanStore::Load()
         return Outcome().Warn(*blocked_ + "，方案暂不能保存。");
     }
     if (!members) {
+        lastBytes_.reset();
         const auto aside = SetAside(file_);
         if (!aside) {
             blocked_ = "方案文件 " + label + " 已损坏，且无法改名保留";
@@ -445,10 +458,27 @@ Outcome PetPlanStore::Write(std::vector<Entry> next)
     if (blocked_) {
         return Outcome().Warn(*blocked_ + "，方案未保存。");
     }
-    const FileStatus status = WriteFileAtomically(file_, FileText(next));
+    // The file as this store last read or wrote it, or none: anything else was written elsewhere
+    // (by hand, say) since, and replacing it would lose that.
+    const auto unchanged = [this](const std::filesystem::path& target) {
+        std::error_code ec;
+        const bool there = std::filesystem::exists(target, ec);
+        if (ec || (there && (!lastBytes_ || !FileHolds(target, *lastBytes_)))) {
+            return FileStatus{"changed", FileError::Changed};
+        }
+        return FileStatus{};
+    };
+    const std::string text = FileText(next);
+    const FileStatus status = WriteFileAtomically(file_, text, unchanged);
+    if (status.kind == FileError::Changed && !status.ok()) {
+        const Outcome reread = Load();
+        return Outcome().Warn("方案文件 " + FileLabel(file_) + " 刚在别处被改动，已重新读取，方案未保存，请再试一次。" +
+                              (reread.warning() ? "\n" + *reread.warning() : std::string()));
+    }
     if (!status.ok()) {
         return Outcome().Warn("方案未保存：" + status.error);
     }
+    lastBytes_ = text;
     entries_ = std::move(next);
     Rebuild();
     return {};
@@ -474,6 +504,10 @@ Outcome PetPlanStore::Save(std::string_view name, const PetPlan& plan)
         }
     }
     if (!replaced) {
+        if (next.size() >= kPetPlanMaxCount) {
+            return Outcome().Warn("方案已有 " + FormatInt(static_cast<std::int64_t>(kPetPlanMaxCount)) +
+                                  " 个，请先删除不用的方案。");
+        }
         next.push_back(Entry{*normal, *code, plan});
     }
     return Write(std::move(next));

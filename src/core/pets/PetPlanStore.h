@@ -16,6 +16,8 @@ namespace zicalc {
 inline constexpr std::string_view kPetPlanFileName = "pets.json";
 // Characters (not bytes) of a plan's name.
 inline constexpr std::size_t kPetPlanNameMaxLength = 20;
+// More plans than a drop-down list serves; it keeps the file far below the size it is read to.
+inline constexpr std::size_t kPetPlanMaxCount = 500;
 
 struct NamedPetPlan final {
     std::string name;
@@ -45,8 +47,10 @@ public:
     bool Exists(std::string_view name) const;
     const PetPlan* Find(std::string_view name) const;
 
-    // Saves `plan` under `name`, replacing a plan of that name. A bad name or an invalid plan is
-    // refused with a warning; so is a write the file system refuses, and then nothing changes.
+    // Saves `plan` under `name`, replacing a plan of that name. A bad name, an invalid plan or a
+    // new plan beyond kPetPlanMaxCount is refused with a warning; so is a write the file system refuses, and then
+    // nothing changes. A file changed elsewhere since it was read is not replaced: it is read again (the list then
+    // shows what it holds) and the save is refused, to be tried again.
     Outcome Save(std::string_view name, const PetPlan& plan);
     // Deletes the plan of that name (nothing if there is none), writing the file at once.
     Outcome Remove(std::string_view name);
@@ -68,6 +72,8 @@ private:
     std::filesystem::path file_;
     std::vector<Entry> entries_;
     std::vector<NamedPetPlan> plans_;
+    // The file's bytes as last read or written here; none when there was no file.
+    std::optional<std::string> lastBytes_;
     // Set when the file could neither be read nor set aside: writing would lose it.
     std::optional<std::string> blocked_;
 };

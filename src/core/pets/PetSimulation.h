@@ -137,6 +137,8 @@ public:
 
     bool active() const { return active_; }
     PetSimulationView view() const;
+    // The six derived values as numbers, as view() shows them once active.
+    const PetStats& stats() const { return stats_; }
 
     // 确定
     Outcome Start(const PetEntry& entry);

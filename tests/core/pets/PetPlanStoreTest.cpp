@@ -105,6 +105,21 @@ TEST_F(PlanStore, NamesAndPlansThatCannotBeSavedAreRefused)
     EXPECT_EQ(Loaded().names(), std::vector<std::string>{"留着"});
 }
 
+TEST_F(PlanStore, ANewPlanBeyondTheLastPlaceIsRefusedAReplaceIsNot)
+{
+    const std::string code = *EncodePetPlan(PlanAt(40));
+    std::string text = "{";
+    for (std::size_t k = 0; k < kPetPlanMaxCount; ++k) {
+        text += (k > 0 ? ",\"" : "\"") + std::to_string(k) + "\":\"" + code + "\"";
+    }
+    Spit(File(), text + "}");
+    PetPlanStore store = Loaded();
+    ASSERT_EQ(store.plans().size(), kPetPlanMaxCount);
+    EXPECT_EQ(store.Save("再来一个", PlanAt(50)).warning(), "方案已有 500 个，请先删除不用的方案。");
+    EXPECT_FALSE(store.Save("7", PlanAt(50)).warning());
+    EXPECT_EQ(*Loaded().Find("7"), PlanAt(50));
+}
+
 TEST(PlanNames, AreTrimmedAndBounded)
 {
     const std::string twenty = "一二三四五六七八九十一二三四五六七八九十";
@@ -164,6 +179,23 @@ TEST_F(PlanStore, OneUnreadableEntryIsReportedAndKeptTheOthersLoad)
     const std::string text = Slurp(File());
     EXPECT_NE(text.find("\"坏\": \"" + spoilt + "\""), std::string::npos) << text;
     EXPECT_EQ(Loaded(&warning).names(), (std::vector<std::string>{"好", "三", "四"}));
+}
+
+TEST_F(PlanStore, AFileEditedElsewhereIsReadAgainNotOverwritten)
+{
+    PetPlanStore store = Loaded();
+    store.Save("甲", PlanAt(40));
+    const std::string edited =
+        "{\"甲\": \"" + *EncodePetPlan(PlanAt(40)) + "\", \"手写\": \"" + *EncodePetPlan(PlanAt(60)) + "\"}";
+    Spit(File(), edited);
+    const auto refused = store.Save("乙", PlanAt(50)).warning();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, "方案文件 pets.json 刚在别处被改动，已重新读取，方案未保存，请再试一次。");
+    EXPECT_EQ(Slurp(File()), edited);
+    EXPECT_EQ(store.names(), (std::vector<std::string>{"甲", "手写"}));
+    // Tried again, the save goes through and keeps the plan written elsewhere.
+    EXPECT_FALSE(store.Save("乙", PlanAt(50)).warning());
+    EXPECT_EQ(Loaded().names(), (std::vector<std::string>{"甲", "手写", "乙"}));
 }
 
 TEST_F(PlanStore, AFolderThatRefusesTheWriteLosesNothing)
