@@ -57,6 +57,11 @@ Form24::Form24(Form4& source, QWidget* parent) : QWidget(parent), source_(&sourc
         for (QLineEdit* f : {left_[k], right_[k], difference_[k]}) {
             f->setAlignment(Qt::AlignRight);
         }
+        // A plan's figures take the width of the list above them.
+        for (QLineEdit* f : {left_[k], right_[k]}) {
+            f->setMinimumWidth(f->width());
+            f->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
         left_[k]->setAccessibleName(ToQ(kPetFigureNames[k]) + QStringLiteral("（方案一）"));
         right_[k]->setAccessibleName(ToQ(kPetFigureNames[k]) + QStringLiteral("（方案二）"));
         difference_[k]->setAccessibleName(ToQ(kPetFigureNames[k]) + QStringLiteral("差值"));
