@@ -45,8 +45,8 @@ std::optional<std::string> EncodePetPlan(const PetPlan& plan);
 // and reads it; the plan passes PetPlanValid.
 std::variant<DecodedPetPlan, PetPlanCodeError> DecodePetPlan(std::string_view text);
 
-// No valid plan's code is longer. Plans as players make them (start values as the game shows a
-// pet, points confirmed) fit a chat line of 60; the bound covers every state the simulator can
+// No valid plan's code is longer. A plan as players make one (a pet as the game shows it, points
+// confirmed) takes about 55 to 67 characters; the bound covers every state the simulator can
 // reach, placed points, shares and what a 读取 leaves included.
 std::size_t MaxPetPlanCodeLength();
 

@@ -408,7 +408,8 @@ Outcome PetPlanStore::Load()
             }
         }
         if (!entry.plan) {
-            unreadable.push_back(name);
+            // Shown as the name it would have, or not at all: the file may hold anything.
+            unreadable.push_back(normal ? *normal : std::string("（名称无效）"));
         }
         entries_.push_back(std::move(entry));
     }
@@ -416,9 +417,13 @@ Outcome PetPlanStore::Load()
     if (unreadable.empty()) {
         return {};
     }
+    constexpr std::size_t kNamesShown = 5;
     std::string list;
-    for (std::size_t k = 0; k < unreadable.size(); ++k) {
+    for (std::size_t k = 0; k < unreadable.size() && k < kNamesShown; ++k) {
         list += (k > 0 ? "、" : "") + std::string("“") + unreadable[k] + "”";
+    }
+    if (unreadable.size() > kNamesShown) {
+        list += "等";
     }
     return Outcome().Warn("方案文件 " + label + " 中有 " + FormatInt(static_cast<std::int64_t>(unreadable.size())) +
                           " 个方案无法读取，已跳过（文件中保留原样）：" + list);

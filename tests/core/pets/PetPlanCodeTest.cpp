@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Length ----
 
 // Every field as long as its varint can be: the bound holds for it.
-TEST(PlanCodeLength, TheLongestPlanKeepsTheBoundAndRealOnesFitAChatLine)
+TEST(PlanCodeLength, TheLongestPlanKeepsTheBoundAnEarlyOneFitsAChatLine)
 {
     PetPlan p = Base();
     p.kind = 120;
@@ -181,7 +181,7 @@ TEST(PlanCodeLength, TheLongestPlanKeepsTheBoundAndRealOnesFitAChatLine)
     EXPECT_LE(longest.size(), MaxPetPlanCodeLength());
     EXPECT_GE(longest.size() + 16, MaxPetPlanCodeLength());
 
-    // A pet as players copy it, planned and confirmed a few levels ahead: one chat line.
+    // A pet copied at level 30, planned and confirmed to level 60: one chat line.
     PetPlan real = Base();
     real.level = 60;
     real.statsBasis = PetStatsBasis::Baseline;

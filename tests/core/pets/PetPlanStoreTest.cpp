@@ -167,17 +167,19 @@ TEST_F(PlanStore, OneUnreadableEntryIsReportedAndKeptTheOthersLoad)
     std::string spoilt = good;
     spoilt.back() = spoilt.back() == 'A' ? 'B' : 'A';
     Spit(File(), "{\"好\": \"" + good + "\", \"坏\": \"" + spoilt + "\", \"好\": \"" + good + "\",\n \"\\u4e09\": \"" +
-                     good + "\"}");
+                     good + "\", \"a\\u0007\": \"" + good + "\"}");
     std::optional<std::string> warning;
     PetPlanStore store = Loaded(&warning);
     EXPECT_EQ(store.names(), (std::vector<std::string>{"好", "三"}));
-    EXPECT_EQ(warning, "方案文件 pets.json 中有 2 个方案无法读取，已跳过（文件中保留原样）：“坏”、“好”");
+    EXPECT_EQ(warning,
+              "方案文件 pets.json 中有 3 个方案无法读取，已跳过（文件中保留原样）：“坏”、“好”、“（名称无效）”");
     EXPECT_TRUE(store.Exists("坏"));
 
     // Saving another plan keeps the unreadable entries as they were.
     EXPECT_FALSE(store.Save("四", PlanAt(50)).warning());
     const std::string text = Slurp(File());
     EXPECT_NE(text.find("\"坏\": \"" + spoilt + "\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"a\\u0007\": \""), std::string::npos) << text;
     EXPECT_EQ(Loaded(&warning).names(), (std::vector<std::string>{"好", "三", "四"}));
 }
 
