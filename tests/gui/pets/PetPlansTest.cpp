@@ -204,6 +204,18 @@ private slots:
         QCOMPARE(Text(compare.get(), QStringLiteral("Text2(0)")), QStringLiteral("1644"));
         rightClick(QStringLiteral("Command7(0)"));  // back to 100
         QCOMPARE(Text(compare.get(), QStringLiteral("Text2(0)")), QStringLiteral("1560"));
+        // A plan deleted in the simulator leaves the lists; its side falls back to the current state.
+        QVERIFY(Choose(form_.get(), QStringLiteral("Combo3"), QStringLiteral("高")));
+        {
+            WarningRecorder boxes;
+            boxes.setNextAnswer(true);
+            Click(form_.get(), QStringLiteral("Command10"));
+        }
+        auto* left = Find<QComboBox>(compare.get(), QStringLiteral("Combo1(0)"));
+        QCOMPARE(Items(left), Words("当前状态 低"));
+        QCOMPARE(left->currentText(), QStringLiteral("当前状态"));
+        QCOMPARE(Text(compare.get(), QStringLiteral("Text1(0)")), QStringLiteral("1644"));
+        QCOMPARE(Text(compare.get(), QStringLiteral("Text3(0)")), QStringLiteral("0"));
         // It goes with the simulator.
         QPointer<QWidget> gone(compare.release());
         gone->setAttribute(Qt::WA_DeleteOnClose);
