@@ -2,10 +2,15 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "core/pets/Form24Names.h"
 #include "gui/pets/Form4.h"
@@ -89,6 +94,45 @@ Form24::Form24(Form4& source, QWidget* parent) : QWidget(parent), source_(&sourc
 }
 
 Form24::~Form24() = default;
+
+void Form24::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(shownOnce_, true)) {
+        return;
+    }
+    placeBesideSource();
+    // The window manager adds the frame once the window is up; place it again then.
+    QTimer::singleShot(50, this, &Form24::placeBesideSource);
+}
+
+void Form24::placeBesideSource()
+{
+    // Beside the simulator, not over it, so that planning goes on in view; where the screen has
+    // no room on either side, the window manager decides.
+    if (source_.isNull() || !source_->isVisible()) {
+        return;
+    }
+    const QScreen* screen = source_->screen() != nullptr ? source_->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    if (const auto at = PlaceBeside(screen->availableGeometry(), source_->frameGeometry(), frameGeometry().size(), 8)) {
+        move(*at);
+    }
+}
+
+std::optional<QPoint> PlaceBeside(const QRect& area, const QRect& beside, const QSize& size, int gap)
+{
+    const int top = std::clamp(beside.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    if (beside.right() + 1 + gap + size.width() <= area.right() + 1) {
+        return QPoint(beside.right() + 1 + gap, top);
+    }
+    if (beside.left() - gap - size.width() >= area.left()) {
+        return QPoint(beside.left() - gap - size.width(), top);
+    }
+    return std::nullopt;
+}
 
 void Form24::fillLists()
 {

@@ -223,6 +223,33 @@ private slots:
         QTRY_VERIFY(gone.isNull());
     }
 
+    // The comparison goes beside the simulator: right where there is room, else left, level with
+    // it and kept on the screen.
+    void comparisonGoesBesideTheSimulator_data()
+    {
+        QTest::addColumn<QRect>("simulator");
+        QTest::addColumn<QPoint>("expected");
+        QTest::addColumn<bool>("placed");
+        // A 1280 × 1024 screen below a 24-pixel panel, a 400 × 300 comparison.
+        QTest::newRow("room on the right") << QRect(100, 100, 490, 391) << QPoint(598, 100) << true;
+        QTest::newRow("exactly room on the right") << QRect(382, 100, 490, 391) << QPoint(880, 100) << true;
+        QTest::newRow("room on the left only") << QRect(700, 50, 490, 391) << QPoint(292, 50) << true;
+        QTest::newRow("kept below the panel") << QRect(100, 0, 490, 391) << QPoint(598, 24) << true;
+        QTest::newRow("kept above the bottom") << QRect(100, 900, 490, 391) << QPoint(598, 724) << true;
+        QTest::newRow("no room either side") << QRect(300, 100, 700, 391) << QPoint() << false;
+    }
+    void comparisonGoesBesideTheSimulator()
+    {
+        QFETCH(QRect, simulator);
+        QFETCH(QPoint, expected);
+        QFETCH(bool, placed);
+        const auto at = zicalc::PlaceBeside(QRect(0, 24, 1280, 1000), simulator, QSize(400, 300), 8);
+        QCOMPARE(at.has_value(), placed);
+        if (placed) {
+            QCOMPARE(*at, expected);
+        }
+    }
+
     // Copied in one window, pasted in a fresh one through the real clipboard: the same plan.
     void codeThroughTheClipboard()
     {
