@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
+#include <QPointer>
 
 #include "gui/app/Form1.h"
 #include "gui/app/SecondaryWindows.h"
 #include "gui/app/TrayIcon.h"
+#include "gui/pets/Form24.h"
 #include "gui/pets/Form4.h"
 #include "gui/pets/PetPage.h"
 
@@ -57,6 +59,20 @@ void GiveTrayIcon(Form4* form4, Form1* main)
                      });
 }
 
+// 对比: the comparison stands beside the simulator, which stays usable. One at a time: a second
+// 对比 brings the open one forward with its choices. Closing it goes back to the simulator.
+void OpenComparison(Form4* form4, Form1& main)
+{
+    if (QWidget* open = main.windows()->find(QStringLiteral("Form24"))) {
+        open->showNormal();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    main.windows()->open(new Form24(*form4), OpenOrder::ShowThenHideMain,
+                         [owner = QPointer<Form4>(form4)]() -> QWidget* { return owner.data(); });
+}
+
 }  // namespace
 
 void OpenPetSimulator(Form1& main)
@@ -64,6 +80,7 @@ void OpenPetSimulator(Form1& main)
     const auto [form4, fresh] = main.windows()->bringBackOrOpen<Form4>(OpenOrder::ShowThenHideMain);
     if (fresh) {
         GiveTrayIcon(form4, &main);
+        QObject::connect(form4, &Form4::compareRequested, form4, [form4, &main] { OpenComparison(form4, main); });
     }
 }
 

@@ -1,9 +1,11 @@
 #include "gui/pets/Form4.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -13,11 +15,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QRadialGradient>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/pets/Form4Names.h"
+#include "core/pets/PetPlan.h"
+#include "core/pets/PetPlanActions.h"
+#include "gui/pets/PlanNameBox.h"
 #include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/ClickableField.h"
 #include "gui/widgets/DcButton.h"
@@ -121,7 +128,7 @@ void SetShown(QLineEdit* field, const std::string& text, int typedMax)
 
 }  // namespace
 
-Form4::Form4(QWidget* parent) : QWidget(parent)
+Form4::Form4(QWidget* parent) : QWidget(parent), store_(std::filesystem::path(kPetPlanFileName))
 {
     setObjectName(ToQ(form4::kWindow));
     setWindowTitle(QStringLiteral("召唤兽属性预测"));
@@ -228,6 +235,9 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
     }
     combo2_->setCurrentText(QStringLiteral("超级泡泡"));
     pick->addWidget(combo2_);
+    command14_ =
+        button(ToQ(form4::kCommand14), QStringLiteral("填入资质"), 0, QStringLiteral("按图鉴填入所选召唤兽的资质"));
+    pick->addWidget(command14_);
     pick->addSpacing(16);
     pick->addWidget(label(1, QStringLiteral("等级")));
     combo1_ = new QComboBox(frame1);
@@ -337,13 +347,37 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
     bottom->addWidget(command8_);
     bottom->addWidget(command3_);
 
+    // 方案 [Combo3] 存为方案… 删除方案 对比 复制方案码 粘贴方案码: the saved plans, below a rule.
+    auto* rule = new QFrame(frame1);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(rule);
+    auto* plans = new QHBoxLayout();
+    layout->addLayout(plans);
+    plans->addWidget(MakeLabel(QStringLiteral("方案"), frame1));
+    combo3_ = new QComboBox(frame1);
+    combo3_->setObjectName(ToQ(form4::kCombo3));
+    combo3_->setMaxVisibleItems(20);
+    combo3_->setMinimumContentsLength(8);
+    combo3_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    plans->addWidget(combo3_, 1);
+    command9_ = button(ToQ(form4::kCommand9), QStringLiteral("存为方案…"), 0, QString());
+    command10_ = button(ToQ(form4::kCommand10), QStringLiteral("删除方案"), 0, QString());
+    command11_ = button(ToQ(form4::kCommand11), QStringLiteral("对比"), 0, QString());
+    command12_ = button(ToQ(form4::kCommand12), QStringLiteral("复制方案码"), 0, QString());
+    command13_ = button(ToQ(form4::kCommand13), QStringLiteral("粘贴方案码"), 0, QString());
+    for (DcButton* b : {command9_, command10_, command11_, command12_, command13_}) {
+        plans->addWidget(b);
+    }
+
     // Keyboard: the inputs in the order a player copies them, then 确定. The step buttons act on
     // the mouse button pressed, so they take no focus.
     QWidget* previous = combo1_;
-    for (QWidget* w : std::initializer_list<QWidget*>{text3_[0],    text4_[0],       text4_[1], text4_[2], text4_[3],
-                                                      text4_[4],    text1Available_, text5_[0], text5_[1], text5_[2],
-                                                      text5_[3],    text5_[4],       text5_[5], command1_, command2_,
-                                                      command4_[0], command4_[1],    command8_, command3_, combo2_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             text3_[0], text4_[0],    text4_[1],    text4_[2],  text4_[3],  text4_[4], text1Available_,
+             text5_[0], text5_[1],    text5_[2],    text5_[3],  text5_[4],  text5_[5], command1_,
+             command2_, command4_[0], command4_[1], command8_,  command3_,  combo2_,   command14_,
+             combo3_,   command9_,    command10_,   command11_, command12_, command13_}) {
         setTabOrder(previous, w);
         previous = w;
     }
@@ -389,7 +423,20 @@ Form4::Form4(QWidget* parent) : QWidget(parent)
         connect(b, &DcButton::mouseDown, this, &Form4::onShareDown);
     }
 
+    // The plans: chosen by the player only (a list rebuilt in code loads nothing).
+    connect(combo3_, &QComboBox::activated, this, &Form4::onChoosePlan);
+    connect(command9_, &DcButton::clickedIndex, this, &Form4::onSaveAs);
+    connect(command10_, &DcButton::clickedIndex, this, &Form4::onDeletePlan);
+    connect(command11_, &DcButton::clickedIndex, this, &Form4::compareRequested);
+    connect(command12_, &DcButton::clickedIndex, this, &Form4::onCopyCode);
+    connect(command13_, &DcButton::clickedIndex, this, &Form4::onPasteCode);
+    connect(command14_, &DcButton::clickedIndex, this, &Form4::onFillAptitudes);
+    // The kind is part of the current plan.
+    connect(combo2_, &QComboBox::currentIndexChanged, this, &Form4::plansChanged);
+
+    loadMessage_ = store_.Load().message();
     render();
+    renderPlans();
 }
 
 Form4::~Form4() = default;
@@ -438,12 +485,130 @@ void Form4::render()
         b->setEnabled(v.activeEnabled);
     }
     command4_[1]->setEnabled(v.loadEnabled);
+    // A plan is taken from a started simulation; the aptitudes are filled in only while typed.
+    command9_->setEnabled(v.activeEnabled);
+    command12_->setEnabled(v.activeEnabled);
+    command14_->setEnabled(!v.inputsLocked);
     shown_ = std::move(v);
 }
 
 void Form4::apply(const Outcome& outcome)
 {
     ApplyOutcome(outcome, this, [this] { render(); });
+    emit plansChanged();
+}
+
+void Form4::renderPlans()
+{
+    const std::vector<std::string> names = store_.names();
+    QStringList items;
+    for (const std::string& name : names) {
+        items << ToQ(name);
+    }
+    const QSignalBlocker quiet(combo3_);
+    combo3_->clear();
+    combo3_->addItems(items);
+    // The plan on show stays chosen while it exists; a pasted or changed-beyond-recognition state
+    // chooses none.
+    if (store_.Find(planName_) == nullptr) {
+        planName_.clear();
+    }
+    combo3_->setCurrentIndex(planName_.empty() ? -1 : static_cast<int>(items.indexOf(ToQ(planName_))));
+    command10_->setEnabled(!planName_.empty());
+    emit plansChanged();
+}
+
+std::optional<PetPlan> Form4::currentPlan() const
+{
+    return sim_.TakePlan(combo2_->currentIndex());
+}
+
+bool Form4::restore(const PetPlan& plan)
+{
+    const Outcome outcome = sim_.RestorePlan(plan);
+    // A refused plan comes with its warning and leaves everything as it was, the kind included.
+    const bool taken = !outcome.message().has_value();
+    if (taken) {
+        combo2_->setCurrentIndex(plan.kind);
+    }
+    apply(outcome);
+    return taken;
+}
+
+void Form4::onChoosePlan(int index)
+{
+    const std::string name = ToStd(combo3_->itemText(index));
+    if (const PetPlan* plan = store_.Find(name)) {
+        const PetPlan chosen = *plan;
+        planName_ = restore(chosen) ? name : std::string();
+    }
+    renderPlans();
+}
+
+void Form4::onSaveAs()
+{
+    const std::optional<PetPlan> plan = currentPlan();
+    if (!plan) {
+        return;
+    }
+    // The program may be closed (from the tray) while the name is asked.
+    const QPointer<Form4> self(this);
+    const std::optional<QString> typed = AskPlanName(ToQ(planName_), this);
+    if (self.isNull() || !typed) {
+        return;
+    }
+    if (!ApplyOutcome(AskBeforeSavingPlan(store_, ToStd(*typed)), this)) {
+        return;
+    }
+    apply(store_.Save(ToStd(*typed), *plan));
+    const std::optional<std::string> name = NormalisePetPlanName(ToStd(*typed));
+    if (name && store_.Find(*name) != nullptr && *store_.Find(*name) == *plan) {
+        planName_ = *name;
+    }
+    renderPlans();
+}
+
+void Form4::onDeletePlan()
+{
+    const std::string name = planName_;
+    if (name.empty() || store_.Find(name) == nullptr) {
+        return;
+    }
+    if (!ApplyOutcome(AskBeforeDeletingPlan(name), this)) {
+        return;
+    }
+    apply(store_.Remove(name));
+    renderPlans();
+}
+
+void Form4::onCopyCode()
+{
+    const std::optional<PetPlan> plan = currentPlan();
+    const std::optional<std::string> code = plan ? EncodePetPlan(*plan) : std::nullopt;
+    if (!code) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(ToQ(*code));
+    ApplyOutcome(PlanCodeCopied(), this);
+}
+
+void Form4::onPasteCode()
+{
+    const auto decoded = DecodePetPlan(ToStd(QGuiApplication::clipboard()->text()));
+    if (const auto* error = std::get_if<PetPlanCodeError>(&decoded)) {
+        apply(Outcome().Warn(PetPlanCodeMessage(*error)));
+        return;
+    }
+    // A new plan: not one of the saved ones until it is saved under a name.
+    if (restore(std::get<DecodedPetPlan>(decoded).plan)) {
+        planName_.clear();
+    }
+    renderPlans();
+}
+
+void Form4::onFillAptitudes()
+{
+    apply(FillAptitudes(ToStd(combo2_->currentText()), sim_.active()));
 }
 
 void Form4::onStart()
@@ -529,6 +694,18 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Form4::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(shownOnce_, true)) {
+        return;
+    }
+    // A damaged plans file is told once the window is up, over it.
+    if (std::optional<Message> message = std::exchange(loadMessage_, std::nullopt)) {
+        ShowBoxLater(this, std::move(*message));
+    }
 }
 
 void Form4::changeEvent(QEvent* event)

@@ -35,13 +35,14 @@ namespace {
 
 // The windows the tour must reach; a window that lands is added here. (Form21 opens only once the
 // clock has been stopped, a state the tour does not bring about.)
-const QStringList kExpected{
-    QStringLiteral("Form1:0"), QStringLiteral("Form1:1"), QStringLiteral("Form1:2"),         QStringLiteral("Form1:3"),
-    QStringLiteral("Form1:5"), QStringLiteral("Form1:6"), QStringLiteral("Form1:7"),         QStringLiteral("Form2"),
-    QStringLiteral("Form4"),   QStringLiteral("Form5"),   QStringLiteral("Form6"),           QStringLiteral("Form7"),
-    QStringLiteral("Form9"),   QStringLiteral("Form10"),  QStringLiteral("Form11"),          QStringLiteral("Form18"),
-    QStringLiteral("Form19"),  QStringLiteral("Form20"),  QStringLiteral("Form22"),          QStringLiteral("Form1:8"),
-    QStringLiteral("Form8"),   QStringLiteral("Form23"),  QStringLiteral("TitledMessageBox")};
+const QStringList kExpected{QStringLiteral("Form1:0"), QStringLiteral("Form1:1"), QStringLiteral("Form1:2"),
+                            QStringLiteral("Form1:3"), QStringLiteral("Form1:5"), QStringLiteral("Form1:6"),
+                            QStringLiteral("Form1:7"), QStringLiteral("Form2"),   QStringLiteral("Form4"),
+                            QStringLiteral("Form5"),   QStringLiteral("Form6"),   QStringLiteral("Form7"),
+                            QStringLiteral("Form9"),   QStringLiteral("Form10"),  QStringLiteral("Form11"),
+                            QStringLiteral("Form18"),  QStringLiteral("Form19"),  QStringLiteral("Form20"),
+                            QStringLiteral("Form22"),  QStringLiteral("Form1:8"), QStringLiteral("Form8"),
+                            QStringLiteral("Form23"),  QStringLiteral("Form24"),  QStringLiteral("TitledMessageBox")};
 
 // The smallest screen the windows must fit on whole, in device pixels.
 constexpr int kScreenWidth = 1280;

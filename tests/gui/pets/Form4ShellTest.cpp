@@ -144,6 +144,36 @@ private slots:
         QVERIFY(!main_->tray()->isShown());
     }
 
+    // 对比 opens the comparison beside the simulator, which stays on screen and usable; a second
+    // 对比 brings the same one forward; closing it leaves the simulator, closing the simulator
+    // takes it along and brings back the main window.
+    void comparisonStandsBesideTheSimulator()
+    {
+        QWidget* form4 = open();
+        Click(form4, QStringLiteral("Command11"));
+        QWidget* form24 = FindTopLevel(QStringLiteral("Form24"));
+        QVERIFY(form24 != nullptr);
+        QCOMPARE(form24->windowTitle(), QStringLiteral("方案对比"));
+        QVERIFY(!form24->isModal());
+        QVERIFY(form4->isVisible());
+        QVERIFY(main_->isHidden());
+        Click(form4, QStringLiteral("Command11"));
+        QCOMPARE(FindTopLevel(QStringLiteral("Form24")), form24);
+
+        const QPointer<QWidget> first(form24);
+        form24->close();
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(form4->isVisible());
+        QVERIFY(main_->isHidden());
+
+        Click(form4, QStringLiteral("Command11"));
+        const QPointer<QWidget> second(FindTopLevel(QStringLiteral("Form24")));
+        QVERIFY(!second.isNull());
+        form4->close();
+        QTRY_VERIFY(second.isNull());
+        QTRY_VERIFY(main_->isVisible());
+    }
+
 private:
     QWidget* open()
     {
