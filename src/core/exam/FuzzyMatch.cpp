@@ -407,7 +407,7 @@ FuzzyRanking FuzzyQuestionIndex::Rank(const std::vector<QuestionRecord>& records
         NormaliseForMatching(records[record].question, candidateTexts_[s]);
         const std::u32string& candidate = candidateTexts_[s];
         Scored one{s, record, EditDistance(query_, candidate, row_), std::max(query_.size(), candidate.size())};
-        if (fragment && candidate.size() > query_.size()) {
+        if (fragment && candidate.size() >= kFuzzyFragmentQuestionRatio * query_.size()) {
             // d/l against d'/l' in integers, as below: the nearer stretch wins when it is nearer.
             const std::size_t part = FragmentEditDistance(query_, candidate, row_);
             if (part * one.longer < one.distance * query_.size()) {

@@ -41,10 +41,13 @@ bool IsCloseSimilarity(double similarity);
 // A short text is what a player types: a few characters of the question, perhaps with a typo.
 // Against a whole question it would always be far, so a text of kFuzzyFragmentMinLength to
 // kFuzzyFragmentMaxLength characters is also measured against the stretch of the question it is
-// closest to (edits / the text's length), and the better of the two counts. A recognised question
-// is longer than that and is measured whole.
+// closest to (edits / the text's length), and the better of the two counts, when the question is
+// at least kFuzzyFragmentQuestionRatio times as long: a recognised short question, read whole,
+// must not pass as a part of a longer one that merely shares most of its words (measured on the
+// corpus: that let questions not in the bank through). A recognised question is measured whole.
 inline constexpr std::size_t kFuzzyFragmentMinLength = 3;
 inline constexpr std::size_t kFuzzyFragmentMaxLength = 8;
+inline constexpr std::size_t kFuzzyFragmentQuestionRatio = 2;
 
 // How many of the candidates with the most shared bigrams are compared character by character.
 inline constexpr std::size_t kFuzzyRerankCount = 48;
