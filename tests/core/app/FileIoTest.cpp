@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "TimeLimit.h"
 #include "core/app/FileIo.h"
 
 using namespace zicalc;
@@ -229,7 +230,7 @@ TEST_P(ReadRefusal, IsQuickAndSaysWhy)
     const fs::path path = GetParam().make(dir_);
     const auto start = std::chrono::steady_clock::now();
     const FileRead read = ReadRegularFile(path, GetParam().bound);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, test::TimeLimit(std::chrono::seconds(1)));
     EXPECT_EQ(read.error, GetParam().error);
     EXPECT_TRUE(read.bytes.empty());
     EXPECT_NE(read.message.find(path.string()), std::string::npos) << read.message;

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "TimeLimit.h"
 #include "core/app/Gbk.h"
 
 using namespace zicalc;
@@ -163,7 +164,7 @@ TEST(Gbk, AWholeBankFileConvertsQuickly)
     ASSERT_TRUE(decoded.ok());
     EXPECT_EQ(decoded.text, big);
     EXPECT_EQ(CountUtf8Characters(decoded.text), CountUtf8Characters(kBankText) * 400);
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
+    EXPECT_LT(elapsed, test::TimeLimit(std::chrono::seconds(1)));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../app/TimeLimit.h"
 #include "ExamTestSupport.h"
 #include "core/exam/BankMerge.h"
 #include "core/exam/QuestionStore.h"
@@ -182,7 +183,7 @@ TEST(BankMergeTest, AHundredThousandConflictsPreviewQuickly)
     MergePreviewResult result = PreviewMerge(Gbk(ours), Gbk(theirs));
     ASSERT_TRUE(result.preview);
     result.preview->TakeTheirsEverywhere(true);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, test::TimeLimit(std::chrono::seconds(3)));
     EXPECT_EQ(result.preview->conflicts.size(), 100000u);
     EXPECT_TRUE(result.preview->conflicts.back().takeTheirs);
 }

@@ -13,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "../app/TimeLimit.h"
 #include "ExamTestSupport.h"
 #include "core/exam/QuestionStore.h"
 
@@ -443,7 +444,7 @@ TEST_P(StoreRefusal, AtLoadWithItsReason)
     store_ = std::make_unique<QuestionStore>(bank_, File());
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(store_->Load(), GetParam().message);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, test::TimeLimit(std::chrono::seconds(2)));
     EXPECT_EQ(bank_.Count(), 0u);
 }
 
