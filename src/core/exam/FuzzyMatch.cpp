@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/app/Utf8.h"
 #include "core/exam/QuestionBank.h"
 
 namespace zicalc {
@@ -18,48 +19,11 @@ constexpr double kTolerance = 1e-9;
 // starts no well-formed sequence.
 char32_t NextCodePoint(std::string_view text, std::size_t& i)
 {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-        ++i;
-        return b;
+    if (const std::optional<char32_t> c = DecodeUtf8At(text, i)) {
+        return *c;
     }
-    std::size_t length = 0;
-    char32_t c = 0;
-    char32_t least = 0;
-    if ((b & 0xE0) == 0xC0) {
-        length = 2;
-        c = b & 0x1Fu;
-        least = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-        length = 3;
-        c = b & 0x0Fu;
-        least = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-        length = 4;
-        c = b & 0x07u;
-        least = 0x10000;
-    } else {
-        ++i;
-        return kInvalid;
-    }
-    if (i + length > text.size()) {
-        ++i;
-        return kInvalid;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return kInvalid;
-        }
-        c = (c << 6) | (next & 0x3Fu);
-    }
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++i;
-        return kInvalid;
-    }
-    i += length;
-    return c;
+    ++i;
+    return kInvalid;
 }
 
 // Full-width forms to their ordinary ones; anything else unchanged.

@@ -7,6 +7,7 @@
 
 #include "core/app/FileIo.h"
 #include "core/app/Numeric.h"
+#include "core/app/Utf8.h"
 #include "core/pets/PetPlan.h"
 
 namespace zicalc {
@@ -15,67 +16,6 @@ namespace {
 
 // Far more than any number of plans a player keeps; a larger file is not this program's.
 constexpr std::size_t kMaxPlanFileBytes = 1024 * 1024;
-
-// ---- UTF-8 ----
-
-// The code point at `i` (advancing `i`), or nothing for a broken or overlong sequence.
-std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i)
-{
-    const auto b0 = static_cast<std::uint8_t>(s[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    if ((b0 & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = b0 & 0x07;
-    } else {
-        return std::nullopt;
-    }
-    if (i + static_cast<std::size_t>(extra) >= s.size()) {
-        return std::nullopt;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<std::uint8_t>(s[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        return std::nullopt;
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
-}
-
-void PutUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 bool IsNameBlank(char32_t cp)
 {
@@ -182,11 +122,11 @@ private:
                 return std::nullopt;
             }
             if (c != '\\') {
-                const auto cp = NextCodePoint(s_, pos_);
+                const auto cp = DecodeUtf8At(s_, pos_);
                 if (!cp) {
                     return std::nullopt;
                 }
-                PutUtf8(out, *cp);
+                AppendUtf8(out, *cp);
                 continue;
             }
             ++pos_;
@@ -233,7 +173,7 @@ private:
                     } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                         return std::nullopt;
                     }
-                    PutUtf8(out, cp);
+                    AppendUtf8(out, cp);
                     break;
                 }
                 default:
@@ -327,7 +267,7 @@ std::optional<std::string> NormalisePetPlanName(std::string_view typed)
 {
     std::vector<char32_t> cps;
     for (std::size_t i = 0; i < typed.size();) {
-        const auto cp = NextCodePoint(typed, i);
+        const auto cp = DecodeUtf8At(typed, i);
         if (!cp) {
             return std::nullopt;
         }
@@ -349,7 +289,7 @@ std::optional<std::string> NormalisePetPlanName(std::string_view typed)
         if (cps[k] < 0x20 || (cps[k] >= 0x7F && cps[k] < 0xA0)) {
             return std::nullopt;
         }
-        PutUtf8(name, cps[k]);
+        AppendUtf8(name, cps[k]);
     }
     return name;
 }

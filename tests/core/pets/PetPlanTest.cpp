@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "PetTestSupport.h"
 #include "core/pets/PetPlan.h"
 #include "core/pets/PetSimulation.h"
 
@@ -39,24 +40,9 @@ void PrintTo(const PetSimulationView& v, std::ostream* os)
 }  // namespace zicalc
 
 using namespace zicalc;
+using zicalc::testing_support::Entry;
 
 namespace {
-
-PetEntry Entry(std::int32_t level, const char* hp, std::array<const char*, 5> points, const char* potential,
-               std::array<const char*, 6> aptitudes = {"1200", "1200", "1200", "1500", "1200", "1000"})
-{
-    PetEntry e;
-    e.level = level;
-    e.hp = hp;
-    for (std::size_t i = 0; i < 5; ++i) {
-        e.points[i] = points[i];
-    }
-    e.potential = potential;
-    for (std::size_t i = 0; i < 6; ++i) {
-        e.aptitudes[i] = aptitudes[i];
-    }
-    return e;
-}
 
 // A pet at level 30 with 25 potential points to spend.
 PetEntry Pet30()

@@ -6,29 +6,13 @@
 #include <set>
 #include <string>
 
+#include "PetTestSupport.h"
 #include "core/pets/PetSimulation.h"
 
 using namespace zicalc;
+using zicalc::testing_support::Entry;
 
 namespace {
-
-// A pet as typed into the window; aptitudes 攻击 1200, 防御 1200, 体力 1200, 法力 1500, 速度 1200,
-// 躲闪 1000 unless a case says otherwise.
-PetEntry Entry(std::int32_t level, const char* hp, std::array<const char*, 5> points, const char* potential,
-               std::array<const char*, 6> aptitudes = {"1200", "1200", "1200", "1500", "1200", "1000"})
-{
-    PetEntry e;
-    e.level = level;
-    e.hp = hp;
-    for (std::size_t i = 0; i < 5; ++i) {
-        e.points[i] = points[i];
-    }
-    e.potential = potential;
-    for (std::size_t i = 0; i < 6; ++i) {
-        e.aptitudes[i] = aptitudes[i];
-    }
-    return e;
-}
 
 // The recompute example: level 100, growth shown as 1.200, 体质 200 and the rest 100.
 PetEntry Level100(const char* potential = "0", const char* hp = "1560")

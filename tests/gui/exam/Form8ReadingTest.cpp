@@ -75,31 +75,6 @@ void Type(QLineEdit* field, const QString& text)
     }
 }
 
-// Sets an environment variable for as long as it lives.
-class ScopedEnvironment final {
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value) : name_(name), previous_(qgetenv(name))
-    {
-        had_ = qEnvironmentVariableIsSet(name);
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (had_) {
-            qputenv(name_, previous_);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    QByteArray previous_;
-    bool had_ = false;
-};
-
 // The desktop portal's Screenshot interface as a desktop provides it: answers a request with its
 // handle, then says on that handle where the picture of the whole desktop was saved.
 class FakePortal final : public QObject, protected QDBusContext {

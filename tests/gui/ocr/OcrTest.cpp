@@ -88,31 +88,6 @@ qsizetype EditDistance(const QString& a, const QString& b)
     return row.back();
 }
 
-// Sets an environment variable for as long as it lives.
-class ScopedEnvironment final {
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name))
-    {
-        qputenv(name_, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (had_) {
-            qputenv(name_, previous_);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray previous_;
-};
-
 // The bank the program ships, as the mini window holds it.
 const zicalc::QuestionBank& StarterBank()
 {
@@ -295,7 +270,7 @@ private slots:
     void missingModelIsSaid()
     {
         QTemporaryDir empty;
-        const ScopedEnvironment only("ZICALC_TESSDATA", QFile::encodeName(empty.path()));
+        const guitest::ScopedEnvironment only("ZICALC_TESSDATA", QFile::encodeName(empty.path()));
         QVERIFY(zicalc::OcrModelDirectory().isEmpty());
         const OcrResult result = zicalc::RecogniseText(
             Render(QStringLiteral(u"唐僧"), QStringLiteral("Noto Sans CJK SC"), 16, kDarkText, kLightBackground));
@@ -312,7 +287,7 @@ private slots:
         const QString installed = zicalc::OcrModelDirectory();
         QVERIFY(QFile::link(QDir(installed).filePath(QStringLiteral("chi_sim.traineddata")),
                             folder.filePath(QStringLiteral("chi_sim.traineddata"))));
-        const ScopedEnvironment only("ZICALC_TESSDATA", QFile::encodeName(folder.path()));
+        const guitest::ScopedEnvironment only("ZICALC_TESSDATA", QFile::encodeName(folder.path()));
         QCOMPARE(zicalc::OcrModelDirectory(), QDir(folder.path()).canonicalPath());
     }
 
