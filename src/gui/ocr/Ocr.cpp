@@ -142,6 +142,9 @@ constexpr int kMaximumScale = 3;
 constexpr double kPaperUpTo = 0.1;
 constexpr double kInkFrom = 0.8;
 constexpr int kMargin = 12;
+// Below this mean confidence what was read is not text. The engine takes a character or two out of
+// dense noise at 0; real questions, even at 12 px through blur and JPEG, are read at 30 and above.
+constexpr int kMinimumConfidence = 15;
 
 bool IsCjk(char32_t c)
 {
@@ -285,6 +288,7 @@ struct Tesseract {
     decltype(&TessBaseAPISetSourceResolution) setSourceResolution = nullptr;
     decltype(&TessBaseAPIRecognize) recognize = nullptr;
     decltype(&TessBaseAPIGetUTF8Text) getUtf8Text = nullptr;
+    decltype(&TessBaseAPIMeanTextConf) meanTextConf = nullptr;
     decltype(&TessDeleteText) deleteText = nullptr;
     decltype(&TessBaseAPIClear) clear = nullptr;
     decltype(&TessMonitorCreate) createMonitor = nullptr;
@@ -317,6 +321,7 @@ const Tesseract* LoadTesseract()
         resolve(t.setSourceResolution, "TessBaseAPISetSourceResolution");
         resolve(t.recognize, "TessBaseAPIRecognize");
         resolve(t.getUtf8Text, "TessBaseAPIGetUTF8Text");
+        resolve(t.meanTextConf, "TessBaseAPIMeanTextConf");
         resolve(t.deleteText, "TessDeleteText");
         resolve(t.clear, "TessBaseAPIClear");
         resolve(t.createMonitor, "TessMonitorCreate");
@@ -431,6 +436,10 @@ OcrResult Recognise(const QImage& image, const std::atomic<bool>* cancel)
     char* text = t->getUtf8Text(api);
     result.text = JoinRecognisedText(QString::fromUtf8(text != nullptr ? text : ""));
     t->deleteText(text);
+    result.confidence = t->meanTextConf(api);
+    if (result.confidence < kMinimumConfidence) {
+        result.text.clear();  // shapes of noise taken for a character or two
+    }
     t->clear(api);
     return done(result.text.isEmpty() ? OcrStatus::NoText : OcrStatus::Recognised);
 }

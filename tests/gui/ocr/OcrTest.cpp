@@ -239,6 +239,17 @@ private slots:
         QTest::newRow("white") << white;
         QTest::newRow("dark") << dark;
         QTest::newRow("faint gradient") << gradient;
+        // Dense salt and pepper, which the engine once in a while reads as a character or two.
+        for (const quint32 seed : {1U, 2U, 3U, 4U, 5U, 6U}) {
+            QRandomGenerator random(seed);
+            QImage noise(320, 48, QImage::Format_RGB32);
+            for (int y = 0; y < noise.height(); ++y) {
+                for (int x = 0; x < noise.width(); ++x) {
+                    noise.setPixel(x, y, (random.generate() & 1) != 0 ? 0xff202020 : 0xff808080);
+                }
+            }
+            QTest::addRow("salt and pepper %u", seed) << noise;
+        }
     }
     void nothingToRead()
     {
