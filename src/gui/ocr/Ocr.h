@@ -15,8 +15,8 @@ enum class OcrStatus { Recognised, NoText, NoModel, Failed };
 
 struct OcrResult final {
     OcrStatus status = OcrStatus::Failed;
-    QString text;     // the text read, blanks between Chinese characters removed, lines joined
-    QString problem;  // why nothing was read, for the player (NoModel, Failed)
+    QString text;        // the text read, blanks between Chinese characters removed, lines joined
+    QString problem;     // why nothing was read, for the player (NoModel, Failed)
     int confidence = 0;  // the engine's mean confidence in the words it read, 0-100
     qint64 milliseconds = 0;
 };
