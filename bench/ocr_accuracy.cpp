@@ -5,7 +5,7 @@
 // confusion case as Markdown (bench/README.md has the recipe and the figures).
 //
 //   ocr_accuracy [--sample N] [--unknown N] [--bank-size N] [--size PX] [--seed N] [--dump DIR] [--csv FILE] [--bank
-//   FILE]
+//   FILE] [--one-pass]
 //
 // The CSV (in_bank, right_first, similarity, lead) is what the matcher's verdict thresholds are
 // tuned on: every reading's best candidate, whether it is the question rendered, and its margin.
@@ -246,6 +246,7 @@ struct Options final {
     int size = 0;      // only the renderings at this pixel size; 0 = all
     quint32 seed = 0;  // another seed: other textures and noise, other questions not in the bank
     QString bankFile = QStringLiteral(ZICALC_STARTER_BANK);
+    bool onePass = false;  // never read a picture a second time
 };
 
 Options Parse(const QStringList& args)
@@ -276,10 +277,12 @@ Options Parse(const QStringList& args)
             o.csv = next();
         } else if (a == u"--bank") {
             o.bankFile = next();
+        } else if (a == u"--one-pass") {
+            o.onePass = true;
         } else {
             std::fprintf(stderr,
-                         "usage: ocr_accuracy [--sample N] [--unknown N] [--bank-size N] [--dump DIR] [--csv FILE] "
-                         "[--bank FILE]\n");
+                         "usage: ocr_accuracy [--sample N] [--unknown N] [--bank-size N] [--size PX] [--seed N] "
+                         "[--dump DIR] [--csv FILE] [--bank FILE] [--one-pass]\n");
             std::exit(2);
         }
     }
@@ -392,6 +395,7 @@ int main(int argc, char** argv)
     std::vector<Case> falseAnswers;  // not in the bank, answered anyway
     std::size_t right = 0;
     std::size_t total = 0;
+    std::size_t readAgain = 0;
     std::size_t characters = 0;
     std::size_t characterErrors = 0;
     std::vector<std::size_t> rightBy(renderings.size(), 0);
@@ -402,8 +406,21 @@ int main(int argc, char** argv)
         QElapsedTimer t;
         t.start();
         const OcrResult result = RecogniseText(image);
-        const qint64 afterRead = t.nsecsElapsed();
-        const FuzzyRanking ranking = bank.RankSimilarQuestions(ToUtf8(result.text), 8);
+        qint64 afterRead = t.nsecsElapsed();
+        FuzzyRanking ranking = bank.RankSimilarQuestions(ToUtf8(result.text), 8);
+        // As the mini window does: a reading it cannot trust is read again at the other scales,
+        // and all readings are ranked together.
+        if (!options.onePass && ranking.verdict != FuzzyVerdict::Close && result.status == OcrStatus::Recognised) {
+            const OcrResult others = RecogniseText(image, OcrPass::Others);
+            afterRead = t.nsecsElapsed();
+            std::vector<std::string> texts{ToUtf8(result.text)};
+            for (const QString& reading : others.readings) {
+                texts.push_back(ToUtf8(reading));
+            }
+            const std::vector<std::string_view> views(texts.begin(), texts.end());
+            ranking = bank.RankSimilarQuestions(views, 8);
+            ++readAgain;
+        }
         const qint64 afterRank = t.nsecsElapsed();
         prepareRecogniseMs.push_back(static_cast<double>(afterRead) / 1e6);
         rankMs.push_back(static_cast<double>(afterRank - afterRead) / 1e6);
@@ -508,7 +525,10 @@ int main(int argc, char** argv)
     std::printf("| not in the bank, \"no close question\" | %.2f %% (%zu/%zu) | >= 95 %% |\n",
                 percent(unknownTotal - falseAnswers.size(), unknownTotal), unknownTotal - falseAnswers.size(),
                 unknownTotal);
-    std::printf("| character error rate (normalised) | %.2f %% | |\n", percent(characterErrors, characters));
+    std::printf("| character error rate (normalised, first reading) | %.2f %% | |\n",
+                percent(characterErrors, characters));
+    std::printf("| readings read again at the other scales | %.2f %% (%zu/%zu) | |\n",
+                percent(readAgain, total + unknownTotal), readAgain, total + unknownTotal);
     std::printf("| one line, prepared + read + ranked: median | %.0f ms | <= 400 ms |\n", Percentile(oneLineMs, 0.5));
     std::printf("| one line, prepared + read + ranked: 95th percentile | %.0f ms | <= 800 ms |\n",
                 Percentile(oneLineMs, 0.95));

@@ -1,6 +1,7 @@
 #include "core/exam/FuzzyMatch.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "core/app/Utf8.h"
@@ -304,19 +305,9 @@ void FuzzyQuestionIndex::Remove(std::size_t record, std::string_view question)
     }
 }
 
-FuzzyRanking FuzzyQuestionIndex::Rank(const std::vector<QuestionRecord>& records, std::string_view text,
-                                      std::size_t max)
+std::size_t FuzzyQuestionIndex::SelectCandidates(const std::vector<QuestionRecord>& records, std::size_t keep)
 {
-    FuzzyRanking ranking;
-    if (!built_) {
-        Build(records);
-    }
-    NormaliseForMatching(text, query_);
-    if (query_.empty() || max == 0) {
-        return ranking;
-    }
     KeysOfNormalised(query_);
-
     lists_.clear();
     for (std::uint64_t key : keys_) {
         auto it = postings_.find(key);
@@ -354,50 +345,61 @@ FuzzyRanking FuzzyQuestionIndex::Rank(const std::vector<QuestionRecord>& records
         order_.push_back(shared << 48 | (0xFFFFu - std::min<std::size_t>(lengthGap, 0xFFFF)) << 32 | (0xFFFFFFFFu - r));
         shared_[r] = 0;
     }
-    const std::size_t keep = std::min(order_.size(), std::max(kFuzzyRerankCount, max));
+    keep = std::min(order_.size(), keep);
     std::nth_element(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(keep), order_.end(),
                      std::greater<>());
     order_.resize(keep);
+    for (std::uint64_t& entry : order_) {
+        entry = 0xFFFFFFFFu - (entry & 0xFFFFFFFFu);  // the record
+    }
+    return keep;
+}
 
-    // Re-ranked by edit distance on the normalised texts.
-    if (candidateTexts_.size() < keep) {
-        candidateTexts_.resize(keep);
-    }
-    const bool fragment = query_.size() >= kFuzzyFragmentMinLength && query_.size() <= kFuzzyFragmentMaxLength;
-    std::vector<Scored>& scored = scored_;
-    scored.clear();
-    for (std::size_t s = 0; s < keep; ++s) {
-        const auto record = static_cast<std::uint32_t>(0xFFFFFFFFu - (order_[s] & 0xFFFFFFFFu));
-        NormaliseForMatching(records[record].question, candidateTexts_[s]);
-        const std::u32string& candidate = candidateTexts_[s];
-        Scored one{s, record, EditDistance(query_, candidate, row_), std::max(query_.size(), candidate.size())};
-        if (fragment && candidate.size() >= kFuzzyFragmentQuestionRatio * query_.size()) {
-            // d/l against d'/l' in integers, as below: the nearer stretch wins when it is nearer.
-            const std::size_t part = FragmentEditDistance(query_, candidate, row_);
-            if (part * one.longer < one.distance * query_.size()) {
-                one.distance = part;
-                one.longer = query_.size();
-            }
+FuzzyQuestionIndex::Scored FuzzyQuestionIndex::Measure(std::u32string_view query, std::u32string_view candidate)
+{
+    Scored one{0, 0, EditDistance(query, candidate, row_), std::max(query.size(), candidate.size())};
+    const bool fragment = query.size() >= kFuzzyFragmentMinLength && query.size() <= kFuzzyFragmentMaxLength;
+    if (fragment && candidate.size() >= kFuzzyFragmentQuestionRatio * query.size()) {
+        // d/l against d'/l' in integers, as below: the nearer stretch wins when it is nearer.
+        const std::size_t part = FragmentEditDistance(query, candidate, row_);
+        if (part * one.longer < one.distance * query.size()) {
+            one.distance = part;
+            one.longer = query.size();
         }
-        scored.push_back(one);
     }
-    // Similarity d/l against d'/l' compared exactly in integers: d·l' against d'·l.
-    std::sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
-        const std::uint64_t left = static_cast<std::uint64_t>(a.distance) * b.longer;
-        const std::uint64_t right = static_cast<std::uint64_t>(b.distance) * a.longer;
-        if (left != right) {
-            return left < right;
+    return one;
+}
+
+namespace {
+
+// Similarity d/l against d'/l' compared exactly in integers: d·l' against d'·l.
+template <typename Scored>
+bool Nearer(const Scored& a, const Scored& b)
+{
+    const std::uint64_t left = static_cast<std::uint64_t>(a.distance) * b.longer;
+    const std::uint64_t right = static_cast<std::uint64_t>(b.distance) * a.longer;
+    return left < right;
+}
+
+}  // namespace
+
+FuzzyRanking FuzzyQuestionIndex::Verdict(std::size_t max)
+{
+    FuzzyRanking ranking;
+    std::sort(scored_.begin(), scored_.end(), [](const Scored& a, const Scored& b) {
+        if (Nearer(a, b) || Nearer(b, a)) {
+            return Nearer(a, b);
         }
         return a.record < b.record;
     });
-    ranking.candidates.reserve(std::min(max, scored.size()));
-    for (const Scored& s : scored) {
+    ranking.candidates.reserve(std::min(max, scored_.size()));
+    for (const Scored& s : scored_) {
         if (ranking.candidates.size() == max) {
             break;
         }
         ranking.candidates.push_back({s.record, 1.0 - static_cast<double>(s.distance) / static_cast<double>(s.longer)});
     }
-    if (scored.empty()) {
+    if (scored_.empty()) {
         return ranking;
     }
 
@@ -405,8 +407,8 @@ FuzzyRanking FuzzyQuestionIndex::Rank(const std::vector<QuestionRecord>& records
     // candidate, not its own rival.
     const double best = ranking.candidates.front().similarity;
     double rival = 0;
-    const std::u32string& bestText = candidateTexts_[scored.front().slot];
-    for (const Scored& s : scored) {
+    const std::u32string& bestText = candidateTexts_[scored_.front().slot];
+    for (const Scored& s : scored_) {
         if (candidateTexts_[s.slot] != bestText) {
             rival = 1.0 - static_cast<double>(s.distance) / static_cast<double>(s.longer);
             break;
@@ -415,6 +417,62 @@ FuzzyRanking FuzzyQuestionIndex::Rank(const std::vector<QuestionRecord>& records
     ranking.verdict = IsCloseSimilarity(best) && best - rival + kTolerance >= kFuzzyMinLead ? FuzzyVerdict::Close
                                                                                             : FuzzyVerdict::NoneClose;
     return ranking;
+}
+
+FuzzyRanking FuzzyQuestionIndex::Rank(const std::vector<QuestionRecord>& records, std::string_view text,
+                                      std::size_t max)
+{
+    const std::array<std::string_view, 1> readings{text};
+    return RankReadings(records, readings, max);
+}
+
+FuzzyRanking FuzzyQuestionIndex::RankReadings(const std::vector<QuestionRecord>& records,
+                                              std::span<const std::string_view> readings, std::size_t max)
+{
+    if (!built_) {
+        Build(records);
+    }
+    readings_.clear();
+    for (std::string_view reading : readings) {
+        NormaliseForMatching(reading, query_);
+        if (!query_.empty() && std::find(readings_.begin(), readings_.end(), query_) == readings_.end()) {
+            readings_.push_back(query_);
+        }
+    }
+    if (readings_.empty() || max == 0) {
+        return {};
+    }
+
+    // The candidates of every reading, each once.
+    pool_.clear();
+    for (const std::u32string& reading : readings_) {
+        query_ = reading;
+        SelectCandidates(records, std::max(kFuzzyRerankCount, max));
+        pool_.insert(pool_.end(), order_.begin(), order_.end());
+    }
+    std::sort(pool_.begin(), pool_.end());
+    pool_.erase(std::unique(pool_.begin(), pool_.end()), pool_.end());
+
+    // Each candidate against the reading nearest to it, by edit distance on the normalised texts.
+    if (candidateTexts_.size() < pool_.size()) {
+        candidateTexts_.resize(pool_.size());
+    }
+    scored_.clear();
+    for (std::size_t s = 0; s < pool_.size(); ++s) {
+        const auto record = static_cast<std::uint32_t>(pool_[s]);
+        NormaliseForMatching(records[record].question, candidateTexts_[s]);
+        Scored nearest{};
+        for (std::size_t r = 0; r < readings_.size(); ++r) {
+            const Scored one = Measure(readings_[r], candidateTexts_[s]);
+            if (r == 0 || Nearer(one, nearest)) {
+                nearest = one;
+            }
+        }
+        nearest.slot = s;
+        nearest.record = record;
+        scored_.push_back(nearest);
+    }
+    return Verdict(max);
 }
 
 }  // namespace zicalc

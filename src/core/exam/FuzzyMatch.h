@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -89,6 +90,12 @@ public:
     void Remove(std::size_t record, std::string_view question);
 
     FuzzyRanking Rank(const std::vector<QuestionRecord>& records, std::string_view text, std::size_t max);
+    // Several readings of one picture (read twice, at two scales), ranked as one: each question is
+    // measured against the reading nearest to it, so a character misread in one reading and read
+    // right in the other counts as read. The verdict's rules are those of a single text: two
+    // readings that each favour another question leave the two tied, and neither is shown.
+    FuzzyRanking RankReadings(const std::vector<QuestionRecord>& records, std::span<const std::string_view> readings,
+                              std::size_t max);
 
 private:
     // The distinct keys of a question's normalised text into keys_.
@@ -101,6 +108,12 @@ private:
         std::size_t distance;
         std::size_t longer;
     };
+    // The records sharing the most bigrams with query_ into order_, at most `keep` of them.
+    std::size_t SelectCandidates(const std::vector<QuestionRecord>& records, std::size_t keep);
+    // Edit distance of the query to a candidate (for a short query, to its nearest stretch).
+    Scored Measure(std::u32string_view query, std::u32string_view candidate);
+    // scored_ sorted, the best `max` listed and the verdict taken.
+    FuzzyRanking Verdict(std::size_t max);
 
     bool built_ = false;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> postings_;
@@ -108,6 +121,8 @@ private:
     // Scratch, reused from call to call.
     std::u32string text_;
     std::u32string query_;
+    std::vector<std::u32string> readings_;
+    std::vector<std::uint64_t> pool_;
     std::vector<std::uint64_t> keys_;
     std::vector<const std::vector<std::uint32_t>*> lists_;
     std::vector<std::uint32_t> shared_;  // per record: the query's bigrams it holds (0 between calls)

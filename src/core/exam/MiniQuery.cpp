@@ -41,8 +41,21 @@ Outcome MiniQuery::Load(const std::filesystem::path& path)
     return {};
 }
 
+void MiniQuery::SetRecognisedReadings(std::vector<std::string> readings)
+{
+    if (readings.empty()) {
+        readings.emplace_back();
+    }
+    readings_ = std::move(readings);
+    const std::string text = readings_.front();
+    SetSearchText(text);
+}
+
 void MiniQuery::SetSearchText(std::string_view text)
 {
+    if (!readings_.empty() && readings_.front() != text) {
+        readings_.clear();  // the player changed what was read
+    }
     view_.searchText.assign(text);
     view_.previousEnabled = view_.nextEnabled = false;
     view_.position = view_.count = "0";
@@ -72,7 +85,11 @@ void MiniQuery::SetSearchText(std::string_view text)
 
 void MiniQuery::FindClosest(std::string_view text)
 {
-    const FuzzyRanking ranking = bank_.RankSimilarQuestions(text);
+    std::vector<std::string_view> readings{text};
+    if (readings_.size() > 1) {
+        readings.assign(readings_.begin(), readings_.end());
+    }
+    const FuzzyRanking ranking = bank_.RankSimilarQuestions(readings);
     if (ranking.verdict != FuzzyVerdict::Close) {
         // Never the nearest question as if it were the answer: the player reads the question.
         view_.status = kMiniNoneCloseStatus;

@@ -50,6 +50,9 @@ public:
 
     // The search field's text changed (typed or set by the program).
     void SetSearchText(std::string_view text);
+    // Text read off a picture, read more than once: the first reading becomes the search text, and
+    // while it stays unchanged the closest questions are ranked against all the readings.
+    void SetRecognisedReadings(std::vector<std::string> readings);
     // 下翻 and 上翻.
     void Next();
     void Previous();
@@ -79,6 +82,7 @@ private:
     std::size_t index_ = 0;             // MiniIndex
     bool pagingAllowed_ = false;
     Finder finder_;
+    std::vector<std::string> readings_;  // of the picture the search text was read from, that text first
     MiniView view_{{}, {}, {}, "0", "0", false, false, {}};
 };
 

@@ -116,6 +116,11 @@ FuzzyRanking QuestionBank::RankSimilarQuestions(std::string_view text, std::size
     return fuzzy_.Rank(records_, text, max);
 }
 
+FuzzyRanking QuestionBank::RankSimilarQuestions(std::span<const std::string_view> readings, std::size_t max) const
+{
+    return fuzzy_.RankReadings(records_, readings, max);
+}
+
 void QuestionBank::PrepareSimilarSearch() const
 {
     if (!fuzzy_.Built()) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,8 @@ public:
     // is made on the first call (loading a bank never pays for it) and then follows every edit.
     // Not for calls from two threads at once: the index and its buffers are shared.
     FuzzyRanking RankSimilarQuestions(std::string_view text, std::size_t max = 20) const;
+    // The same for several readings of one picture, each question against the reading nearest it.
+    FuzzyRanking RankSimilarQuestions(std::span<const std::string_view> readings, std::size_t max = 20) const;
     // Makes that index now, for a caller that would rather pay for it before the first search
     // (about 0.1 s at 100 000 questions) than in it.
     void PrepareSimilarSearch() const;

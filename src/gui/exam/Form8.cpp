@@ -442,6 +442,8 @@ void Form8::recogniseImage(const QImage& image)
         connect(ocr_, &OcrWorker::finished, this, &Form8::onRecognised);
     }
     recognising_ = true;
+    readingAgain_ = false;
+    recognisedImage_ = image;
     notice_.clear();
     render();
     ocr_->recognise(image);
@@ -450,9 +452,34 @@ void Form8::recogniseImage(const QImage& image)
 void Form8::onRecognised(const OcrResult& result)
 {
     recognising_ = false;
-    const std::string text = CleanRecognisedText(ToStd(result.text));
-    if (result.status == OcrStatus::Recognised && !text.empty()) {
-        text1_->setText(ToQ(text));  // searches, as typing does
+    const QImage image = std::exchange(recognisedImage_, QImage());
+    if (std::exchange(readingAgain_, false)) {
+        // The player may have typed meanwhile: then the readings no longer serve.
+        if (mini_.view().searchText == firstReading_) {
+            std::vector<std::string> readings{firstReading_};
+            if (result.status == OcrStatus::Recognised) {
+                for (const QString& reading : result.readings) {
+                    if (std::string text = CleanRecognisedText(ToStd(reading)); !text.empty()) {
+                        readings.push_back(std::move(text));
+                    }
+                }
+            }
+            mini_.SetRecognisedReadings(std::move(readings));
+        }
+        render();
+    } else if (const std::string text = CleanRecognisedText(ToStd(result.text));
+               result.status == OcrStatus::Recognised && !text.empty()) {
+        mini_.SetRecognisedReadings({text});
+        if (mini_.view().status == kMiniNoneCloseStatus) {
+            // Not close enough to trust: small text read at other scales misreads other
+            // characters, and the readings together may tell the question apart.
+            recognising_ = true;
+            readingAgain_ = true;
+            firstReading_ = text;
+            recognisedImage_ = image;
+            ocr_->recognise(image, OcrPass::Others);
+            return;
+        }
         render();
     } else if (result.status == OcrStatus::Recognised || result.status == OcrStatus::NoText) {
         showNotice(QStringLiteral("没有识别到文字：请确认选区框住了题目"));

@@ -89,6 +89,10 @@ private:
     OcrWorker* ocr_ = nullptr;          // made on first use: the engine loads on its own thread then
     QPointer<RegionOverlay> overlay_;
     bool recognising_ = false;
+    // A first reading not close to any question: the picture is being read again at other scales.
+    QImage recognisedImage_;
+    std::string firstReading_;
+    bool readingAgain_ = false;
     bool hiddenForCapture_ = false;
     QString notice_;  // what a capture or recognition has to say, until the search text changes
 

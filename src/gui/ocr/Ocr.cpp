@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zicalc {
@@ -167,7 +168,7 @@ bool HasInk(const QImage& prepared)
 
 }  // namespace
 
-QImage PrepareForOcr(const QImage& image)
+QImage PrepareForOcr(const QImage& image, int scaleStep)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
         return {};
@@ -182,7 +183,8 @@ QImage PrepareForOcr(const QImage& image)
     // Small text is scaled up first, so the strokes keep their shape.
     const std::vector<int> bands = TextBands(grey, levels);
     const int textHeight = std::max(bands.empty() ? grey.height() : *std::max_element(bands.begin(), bands.end()), 1);
-    const int scale = std::clamp((kTargetTextHeight + textHeight / 2) / textHeight, 1, kMaximumScale);
+    const int usual = std::clamp((kTargetTextHeight + textHeight / 2) / textHeight, 1, kMaximumScale);
+    const int scale = std::max(usual + scaleStep, 1);
     if (scale > 1) {
         grey =
             grey.scaled(grey.width() * scale, grey.height() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -384,8 +386,38 @@ private:
     QString folder_;
 };
 
+// One reading of a prepared picture into result.text; false when the engine failed.
+bool ReadPrepared(const Tesseract& t, TessBaseAPI* api, const QImage& prepared, const std::atomic<bool>* cancel,
+                  OcrResult& result)
+{
+    const std::vector<int> lines = TextBands(prepared, Levels{255, 0, false, false});
+    t.setPageSegMode(api, lines.size() <= 1 ? tesseract::PSM_SINGLE_LINE : tesseract::PSM_SINGLE_BLOCK);
+    t.setImage(api, prepared.constBits(), prepared.width(), prepared.height(), 1,
+               static_cast<int>(prepared.bytesPerLine()));
+    t.setSourceResolution(api, 300);
+    const std::unique_ptr<ETEXT_DESC, decltype(t.deleteMonitor)> monitor(t.createMonitor(), t.deleteMonitor);
+    if (cancel != nullptr) {
+        t.setCancelFunc(monitor.get(),
+                        [](void* flag, int) { return static_cast<const std::atomic<bool>*>(flag)->load(); });
+        t.setCancelThis(monitor.get(), const_cast<std::atomic<bool>*>(cancel));
+    }
+    if (t.recognize(api, monitor.get()) != 0) {
+        t.clear(api);
+        return false;
+    }
+    char* text = t.getUtf8Text(api);
+    result.text = JoinRecognisedText(QString::fromUtf8(text != nullptr ? text : ""));
+    t.deleteText(text);
+    result.confidence = t.meanTextConf(api);
+    if (result.confidence < kMinimumConfidence) {
+        result.text.clear();  // shapes of noise taken for a character or two
+    }
+    t.clear(api);
+    return true;
+}
+
 // The reading itself; a set `cancel` stops the engine early (the worker is going away).
-OcrResult Recognise(const QImage& image, const std::atomic<bool>* cancel)
+OcrResult Recognise(const QImage& image, OcrPass pass, const std::atomic<bool>* cancel)
 {
     QElapsedTimer clock;
     clock.start();
@@ -417,45 +449,52 @@ OcrResult Recognise(const QImage& image, const std::atomic<bool>* cancel)
                              .arg(QDir(folder).filePath(QStringLiteral("chi_sim.traineddata")));
         return done(OcrStatus::Failed);
     }
-    const std::vector<int> lines = TextBands(prepared, Levels{255, 0, false, false});
-    t->setPageSegMode(api, lines.size() <= 1 ? tesseract::PSM_SINGLE_LINE : tesseract::PSM_SINGLE_BLOCK);
-    t->setImage(api, prepared.constBits(), prepared.width(), prepared.height(), 1,
-                static_cast<int>(prepared.bytesPerLine()));
-    t->setSourceResolution(api, 300);
-    const std::unique_ptr<ETEXT_DESC, decltype(t->deleteMonitor)> monitor(t->createMonitor(), t->deleteMonitor);
-    if (cancel != nullptr) {
-        t->setCancelFunc(monitor.get(),
-                         [](void* flag, int) { return static_cast<const std::atomic<bool>*>(flag)->load(); });
-        t->setCancelThis(monitor.get(), const_cast<std::atomic<bool>*>(cancel));
+    std::vector<QImage> pictures;
+    if (pass == OcrPass::Usual) {
+        pictures.push_back(prepared);
+    } else {
+        // Larger first: it reads a little better than smaller. A step that gives the usual
+        // picture again (text already read at its own size) is left out.
+        for (const int step : {1, -1}) {
+            QImage other = PrepareForOcr(image, step);
+            if (other.size() != prepared.size()) {
+                pictures.push_back(std::move(other));
+            }
+        }
     }
-    if (t->recognize(api, monitor.get()) != 0) {
-        t->clear(api);
-        result.problem = QStringLiteral(u"文字识别失败。");
-        return done(OcrStatus::Failed);
+    QStringList readings;
+    int confidence = 0;
+    for (const QImage& picture : pictures) {
+        if (!ReadPrepared(*t, api, picture, cancel, result)) {
+            result.text.clear();
+            result.problem = QStringLiteral(u"文字识别失败。");
+            return done(OcrStatus::Failed);
+        }
+        if (!result.text.isEmpty()) {
+            if (readings.isEmpty()) {
+                confidence = result.confidence;
+            }
+            readings << result.text;
+        }
     }
-    char* text = t->getUtf8Text(api);
-    result.text = JoinRecognisedText(QString::fromUtf8(text != nullptr ? text : ""));
-    t->deleteText(text);
-    result.confidence = t->meanTextConf(api);
-    if (result.confidence < kMinimumConfidence) {
-        result.text.clear();  // shapes of noise taken for a character or two
-    }
-    t->clear(api);
+    result.readings = readings;
+    result.text = readings.value(0);
+    result.confidence = confidence;
     return done(result.text.isEmpty() ? OcrStatus::NoText : OcrStatus::Recognised);
 }
 
 }  // namespace
 
-OcrResult RecogniseText(const QImage& image)
+OcrResult RecogniseText(const QImage& image, OcrPass pass)
 {
-    return Recognise(image, nullptr);
+    return Recognise(image, pass, nullptr);
 }
 
 struct OcrWorker::State {
     QThread thread;
     QObject* runner = nullptr;  // lives on the thread
     mutable QMutex mutex;
-    std::optional<QImage> waiting;
+    std::optional<std::pair<QImage, OcrPass>> waiting;
     bool working = false;
     std::atomic<bool> stopping{false};
 };
@@ -476,10 +515,10 @@ OcrWorker::~OcrWorker()
     delete state_->runner;
 }
 
-void OcrWorker::recognise(const QImage& image)
+void OcrWorker::recognise(const QImage& image, OcrPass pass)
 {
     QMutexLocker lock(&state_->mutex);
-    state_->waiting = image;
+    state_->waiting = std::pair(image, pass);
     if (state_->working) {
         return;
     }
@@ -489,7 +528,7 @@ void OcrWorker::recognise(const QImage& image)
         state->runner,
         [this, state] {
             for (;;) {
-                QImage next;
+                std::pair<QImage, OcrPass> next;
                 {
                     QMutexLocker waitingLock(&state->mutex);
                     if (!state->waiting || state->stopping) {
@@ -499,7 +538,7 @@ void OcrWorker::recognise(const QImage& image)
                     next = std::move(*state->waiting);
                     state->waiting.reset();
                 }
-                const OcrResult result = Recognise(next, &state->stopping);
+                const OcrResult result = Recognise(next.first, next.second, &state->stopping);
                 if (state->stopping) {
                     return;
                 }
