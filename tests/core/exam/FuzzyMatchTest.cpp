@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -169,6 +170,110 @@ TEST(Ranking, AtMostMaxCandidates)
     EXPECT_EQ(bank.RankSimilarQuestions("端午节的传统食品是什么", 2).candidates.size(), 2u);
     EXPECT_TRUE(bank.RankSimilarQuestions("端午节的传统食品是什么", 0).candidates.empty());
     EXPECT_TRUE(QuestionBank().RankSimilarQuestions("端午节").candidates.empty());
+}
+
+// Twins of the starter bank, told apart by the one or two characters that small text misreads,
+// and how they were read at the three scales.
+std::vector<QuestionRecord> TwinQuestions()
+{
+    return {
+        Q("湖笔出产于今天哪个省？"),         // 0
+        Q("徽墨出产于今天哪个省？"),         // 1
+        Q("端砚出产于今天哪个省？"),         // 2
+        Q("被后人称为“诗仙”的是谁？"),       // 3
+        Q("被后人称为“诗圣”的是谁？"),       // 4
+        Q("秦始皇统一六国是在哪一年？"),     // 5
+        Q("孙悟空最初拜谁为师学艺？"),       // 6
+        Q("孙悟空最初拜谁为师学艺？", "2"),  // 7
+    };
+}
+
+struct ReadingsCase {
+    const char* what;
+    std::vector<const char*> readings;
+    std::optional<std::size_t> best;  // the record ranked first when the verdict is Close
+    double similarity;                // of the best
+};
+
+class Readings : public ::testing::TestWithParam<ReadingsCase> {};
+
+TEST_P(Readings, EachQuestionAgainstTheNearestReading)
+{
+    const ReadingsCase& c = GetParam();
+    QuestionBank bank;
+    bank.Assign(TwinQuestions());
+    const std::vector<std::string_view> readings(c.readings.begin(), c.readings.end());
+    const FuzzyRanking r = bank.RankSimilarQuestions(readings);
+    if (!c.best) {
+        EXPECT_EQ(r.verdict, FuzzyVerdict::NoneClose) << c.what;
+        return;
+    }
+    ASSERT_EQ(r.verdict, FuzzyVerdict::Close) << c.what;
+    ASSERT_FALSE(r.candidates.empty());
+    EXPECT_EQ(r.candidates[0].record, *c.best) << c.what;
+    EXPECT_NEAR(r.candidates[0].similarity, c.similarity, 1e-9) << c.what;
+    for (std::size_t k = 1; k < r.candidates.size(); ++k) {
+        EXPECT_LE(r.candidates[k].similarity, r.candidates[k - 1].similarity) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Readings,
+    ::testing::Values(
+        ReadingsCase{"one reading: the twins tie", {"黎间出产于今天哪个省7"}, kNone, 0},
+        ReadingsCase{"the second reading holds the character that tells them apart",
+                     {"黎间出产于今天哪个省7", "徽半出产于今天哪个省7"},
+                     1,
+                     1 - 2.0 / 11},
+        ReadingsCase{"the order of the readings does not matter",
+                     {"徽半出产于今天哪个省7", "黎间出产于今天哪个省7"},
+                     1,
+                     1 - 2.0 / 11},
+        ReadingsCase{"each reading nearer another twin: a tie, nothing shown",
+                     {"徽半出产于今天哪个省？", "湖半出产于今天哪个省？"},
+                     kNone,
+                     0},
+        ReadingsCase{"all three misread where it matters",
+                     {"委昌出产于今天哪个省7", "数时出产于今天哪个省?7", "灼晶出产于今天哪个省?7"},
+                     kNone,
+                     0},
+        ReadingsCase{"诗革 ties 诗仙 and 诗圣 until another reading reads 圣",
+                     {"被后人称为“诗革”的是谁7", "被后人称为“诗圣”的是准?"},
+                     4,
+                     1 - 1.0 / 10},
+        ReadingsCase{"a question only the second reading shares bigrams with is found",
+                     {"覃和和理撤", "泰始皇统一六国是在对一年?"},
+                     5,
+                     1 - 2.0 / 12},
+        ReadingsCase{
+            "the same reading twice counts once", {"黎间出产于今天哪个省7", "黎间出产于今天哪个省?7"}, kNone, 0},
+        ReadingsCase{"a question held twice is still not its own rival",
+                     {"孙悟空最初拜谁为学艺", "孙悟空最初拜准为师学艺"},
+                     6,
+                     1 - 1.0 / 11},
+        ReadingsCase{"not in the bank, read three ways",
+                     {"围棋棋盘共有多少个交叉点？", "围棋棋盘共有多少个交又点", "国棋棋盘共有多少个交叉点"},
+                     kNone,
+                     0},
+        ReadingsCase{"empty readings are passed over", {"", "？", "被后人称为“诗圣”的是谁？"}, 4, 1.0},
+        ReadingsCase{"nothing to compare", {"", "……"}, kNone, 0}));
+
+TEST(Ranking, ReadingsRankAsOneTextWhenThereIsOne)
+{
+    QuestionBank bank;
+    bank.Assign(FixtureQuestions());
+    for (const char* text :
+         {"故宫的正内叫什么门？", "端午节的传统食晶是什么？", "重阳节的传统食品是什么？", "如意金箍捧"}) {
+        const std::array<std::string_view, 1> one{text};
+        const FuzzyRanking single = bank.RankSimilarQuestions(text);
+        const FuzzyRanking readings = bank.RankSimilarQuestions(one);
+        EXPECT_EQ(readings.verdict, single.verdict) << text;
+        ASSERT_EQ(readings.candidates.size(), single.candidates.size()) << text;
+        for (std::size_t k = 0; k < single.candidates.size(); ++k) {
+            EXPECT_EQ(readings.candidates[k].record, single.candidates[k].record) << text;
+            EXPECT_DOUBLE_EQ(readings.candidates[k].similarity, single.candidates[k].similarity) << text;
+        }
+    }
 }
 
 // Loading a bank never pays for the index: the first ranking makes it, a replaced bank drops it.

@@ -221,6 +221,27 @@ TEST_F(MiniFuzzy, AFinderThatFindsNothingFallsBackToo)
     EXPECT_EQ(v().status, "");
 }
 
+TEST_F(MiniFuzzy, ReadingsServeWhileTheirTextIsTheSearchText)
+{
+    // 端午 and 中秋 read as 中午: a tie. The second reading reads 端 and tells them apart (中秋 is
+    // still 1 − 1/11 from the first).
+    mini_.SetRecognisedReadings({"中午节的传统食品是什么？"});
+    EXPECT_EQ(v().searchText, "中午节的传统食品是什么？");
+    EXPECT_EQ(v().status, "没有相近的题目");
+    mini_.SetRecognisedReadings({"中午节的传统食品是什么？", "端午节的传统食品是什么?"});
+    EXPECT_EQ(v().searchText, "中午节的传统食品是什么？");
+    ExpectShown("1", "2", "端午节的传统食品是什么？", "粽子", false, true);
+    EXPECT_EQ(v().status, "近似匹配 100%");
+    // The search field echoing the same text keeps them...
+    mini_.SetSearchText("中午节的传统食品是什么？");
+    EXPECT_EQ(v().status, "近似匹配 100%");
+    // ...a text the player changed drops them, even when changed back.
+    mini_.SetSearchText("中午节的传统食品是什么");
+    EXPECT_EQ(v().status, "没有相近的题目");
+    mini_.SetSearchText("中午节的传统食品是什么？");
+    EXPECT_EQ(v().status, "没有相近的题目");
+}
+
 TEST(MiniStatus, SimilarityRoundedDown)
 {
     EXPECT_EQ(MiniCloseStatus(1.0), "近似匹配 100%");
