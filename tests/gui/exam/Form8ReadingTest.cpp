@@ -37,7 +37,9 @@ namespace {
 constexpr const char* kBank =
     "1,古代常识,长安城有几个门？,四个,三个,五个,六个\r\n"
     "2,人物,孙悟空最初拜谁为师学艺？,菩提祖师,太上老君,如来佛祖,观音菩萨\r\n"
-    "3,人物,猪八戒被贬下凡之前在天庭任什么职？,天蓬元帅,卷帘大将,巨灵神,托塔天王\r\n";
+    "3,人物,猪八戒被贬下凡之前在天庭任什么职？,天蓬元帅,卷帘大将,巨灵神,托塔天王\r\n"
+    "4,民俗,端午节的传统食品是什么？,粽子,月饼,汤圆,饺子\r\n"
+    "5,民俗,中秋节的传统食品是什么？,月饼,粽子,汤圆,饺子\r\n";
 
 // Long enough for the recogniser's first use, which loads its model, on a busy machine.
 constexpr int kReadingMs = 30000;
@@ -171,6 +173,26 @@ private slots:
         // Exact, or the closest question with its similarity; never "none close" with an answer.
         QVERIFY2(status().isEmpty() || status().startsWith(QStringLiteral("近似匹配")), qPrintable(status()));
         QCOMPARE(QApplication::focusWidget(), search_);
+    }
+
+    // A question the bank lacks, as near to two twins as to either: the first reading is not
+    // trusted, the picture is read again at the other scales, and only then is the outcome shown,
+    // once, with nothing answered.
+    void readingNotCloseIsReadAgainAndThenSaid()
+    {
+        QSignalSpy finished(form_.get(), &Form8::recognitionFinished);
+        QGuiApplication::clipboard()->setImage(RenderQuestion(QStringLiteral("重阳节的传统食品是什么？")));
+        paste();
+        QTRY_VERIFY_WITH_TIMEOUT(!form_->recognising(), kReadingMs);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(search_->text().contains(QStringLiteral("传统食品")));
+        QCOMPARE(status(), QStringLiteral("没有相近的题目"));
+        QCOMPARE(text(QStringLiteral("Text2")), QString());
+        QCOMPARE(text(QStringLiteral("Text3")), QString());
+        // What was read is the player's to correct: a text typed now is searched as typed.
+        search_->setText(QStringLiteral("端午节的传统食品是什么"));
+        QCOMPARE(text(QStringLiteral("Text3")), QStringLiteral("粽子"));
+        QCOMPARE(finished.count(), 1);
     }
 
     // Text on the clipboard is pasted as text, as it always was.

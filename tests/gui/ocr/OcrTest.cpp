@@ -219,6 +219,38 @@ private slots:
         }
     }
 
+    // The second pass reads the picture one scale step larger and one smaller: two readings of
+    // small text, one of text already read at its own size (it cannot be made smaller).
+    void otherScalesReadTheSameText_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("readings");
+        QTest::newRow("14 px") << 14 << 2;
+        QTest::newRow("44 px") << 44 << 1;
+    }
+    void otherScalesReadTheSameText()
+    {
+        QFETCH(int, pixelSize);
+        QFETCH(int, readings);
+        const QString text = QStringLiteral(u"孙悟空最初拜谁为师学艺？");
+        const QImage image = Render(text, QStringLiteral("Noto Sans CJK SC"), pixelSize, kLightText, kDarkBackground);
+        const OcrResult usual = zicalc::RecogniseText(image);
+        QCOMPARE(usual.readings, QStringList{usual.text});
+        const OcrResult others = zicalc::RecogniseText(image, zicalc::OcrPass::Others);
+        QCOMPARE(others.status, OcrStatus::Recognised);
+        QCOMPARE(others.readings.size(), readings);
+        QCOMPARE(others.text, others.readings.front());
+        for (const QString& reading : others.readings) {
+            // Large text scaled up reads a little worse: evidence beside the usual reading, no more.
+            QVERIFY2(EditDistance(Letters(reading), Letters(text)) <= 2, qPrintable(reading));
+        }
+        // A step is one more (or one fewer) times the picture's size, never below its own size.
+        const QImage prepared = zicalc::PrepareForOcr(image);
+        QCOMPARE(zicalc::PrepareForOcr(image, 1).width() - prepared.width(), image.width());
+        const QImage smallest = zicalc::PrepareForOcr(image, -10);
+        QCOMPARE(smallest.width() - image.width(), smallest.height() - image.height());  // its margin alone
+    }
+
     void nothingToRead_data()
     {
         QTest::addColumn<QImage>("image");
@@ -254,9 +286,12 @@ private slots:
     void nothingToRead()
     {
         QFETCH(QImage, image);
-        const OcrResult result = zicalc::RecogniseText(image);
-        QCOMPARE(result.status, OcrStatus::NoText);
-        QVERIFY(result.text.isEmpty());
+        for (const zicalc::OcrPass pass : {zicalc::OcrPass::Usual, zicalc::OcrPass::Others}) {
+            const OcrResult result = zicalc::RecogniseText(image, pass);
+            QCOMPARE(result.status, OcrStatus::NoText);
+            QVERIFY(result.text.isEmpty());
+            QVERIFY(result.readings.isEmpty());
+        }
     }
 
     void noiseIsNotAQuestion()
