@@ -479,7 +479,9 @@ OcrResult Recognise(const QImage& image, OcrPass pass, const std::atomic<bool>* 
     }
     result.readings = readings;
     result.text = readings.value(0);
-    result.confidence = confidence;
+    if (!readings.isEmpty()) {
+        result.confidence = confidence;  // of the first reading given
+    }
     return done(result.text.isEmpty() ? OcrStatus::NoText : OcrStatus::Recognised);
 }
 
