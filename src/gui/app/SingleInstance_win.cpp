@@ -390,6 +390,11 @@ bool SingleInstance::sendToPrimary(InstanceCommand command, const QByteArray& ac
             c.squatted = true;
             return false;
         }
+        // Windows lets only the program the player just started take the foreground: hand that
+        // right to the primary, or its window would only flash in the taskbar.
+        if (ULONG pid = 0; ::GetNamedPipeServerProcessId(pipe.get(), &pid)) {
+            ::AllowSetForegroundWindow(pid);
+        }
         const Answer answer = AskPrimary(pipe.get(), FormatInstanceRequest(request), deadline);
         if (answer == Answer::Acknowledged) {
             return true;
