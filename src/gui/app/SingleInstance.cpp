@@ -1,5 +1,5 @@
 // What both systems' single-instance channels share; the channels themselves are in
-// SingleInstance_posix.cpp and SingleInstance_win.cpp.
+// SingleInstancePosix.cpp and SingleInstanceWindows.cpp.
 #include "gui/app/SingleInstance.h"
 
 namespace zicalc {

@@ -65,7 +65,7 @@ private:
 
     QString directory_;
     // What the system needs to decide who is first and to listen: a lock file and a Unix socket
-    // (SingleInstance_posix.cpp), a named pipe (SingleInstance_win.cpp).
+    // (SingleInstancePosix.cpp), a named pipe (SingleInstanceWindows.cpp).
     struct Channel;
     std::unique_ptr<Channel> channel_;
 };

@@ -12,6 +12,12 @@
 #include "core/app/DataFolder.h"
 #include "gui/app/DataFolderSetup.h"
 
+// The resource is in a static library: nothing would pull it into the program otherwise.
+static void InitStarterResource()
+{
+    Q_INIT_RESOURCE(starter);
+}
+
 namespace zicalc {
 
 namespace {
@@ -80,6 +86,7 @@ DataFolderSetup SetUpDataFolder()
     }
     // The starter bank travels inside the program (the zip holds no test.dat, so unzipping a new
     // version over the old folder never replaces the player's bank).
+    InitStarterResource();
     QFile starter(QStringLiteral(":/zicalc/starter/test.dat"));
     const QByteArray starterBytes = starter.open(QIODevice::ReadOnly) ? starter.readAll() : QByteArray();
     const std::string seeded = SeedDataFolder(
