@@ -375,7 +375,15 @@ bool SingleInstance::sendToPrimary(InstanceCommand command, const QByteArray& ac
                                         FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION,
                                         nullptr));
         if (!pipe.valid()) {
-            if (::GetLastError() == ERROR_PIPE_BUSY) {
+            const DWORD error = ::GetLastError();
+            if (error == ERROR_ACCESS_DENIED) {
+                // Our own primary lets us in: a pipe under our name that does not is someone else's,
+                // and must not keep the program from starting.
+                std::fprintf(stderr, "zicalc: the single-instance pipe is not ours; not talking to it\n");
+                c.squatted = true;
+                return false;
+            }
+            if (error == ERROR_PIPE_BUSY) {
                 // Another start is being answered; wait for our turn.
                 ::WaitNamedPipeW(c.pipeName.c_str(),
                                  static_cast<DWORD>(std::clamp<qint64>(deadline.remainingTime(), 1, 200)));
