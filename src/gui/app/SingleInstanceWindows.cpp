@@ -211,7 +211,7 @@ struct SingleInstance::Channel {
     Handle pipe;                  // our one instance while primary
     Handle stop;                  // set: the listening thread ends
     std::thread listener;
-    bool squatted = false;  // someone else serves our pipe's name
+    bool unusable = false;  // the pipe under our name is not ours, or never lets anyone in
 };
 
 SingleInstance::SingleInstance(const QString& directory, QObject* parent)
@@ -254,9 +254,9 @@ bool SingleInstance::becomePrimary()
         std::fprintf(stderr, "zicalc: no name for the single-instance pipe; not checking for another instance\n");
         return true;
     }
-    if (c.squatted) {
+    if (c.unusable) {
         std::fprintf(stderr,
-                     "zicalc: another user's program holds the single-instance pipe; not checking for another "
+                     "zicalc: the single-instance pipe is held by another program; not checking for another "
                      "instance\n");
         return true;
     }
@@ -369,6 +369,8 @@ bool SingleInstance::sendToPrimary(InstanceCommand command, const QByteArray& ac
         return false;
     }
     InstanceRequest request{command, activationToken.toStdString()};
+    bool reached = false;
+    bool busy = false;
     while (!deadline.hasExpired()) {
         // Identification only: a server may learn who asks, never act as us.
         const Handle pipe(::CreateFileW(c.pipeName.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
@@ -380,10 +382,11 @@ bool SingleInstance::sendToPrimary(InstanceCommand command, const QByteArray& ac
                 // Our own primary lets us in: a pipe under our name that does not is someone else's,
                 // and must not keep the program from starting.
                 std::fprintf(stderr, "zicalc: the single-instance pipe is not ours; not talking to it\n");
-                c.squatted = true;
+                c.unusable = true;
                 return false;
             }
             if (error == ERROR_PIPE_BUSY) {
+                busy = true;
                 // Another start is being answered; wait for our turn.
                 ::WaitNamedPipeW(c.pipeName.c_str(),
                                  static_cast<DWORD>(std::clamp<qint64>(deadline.remainingTime(), 1, 200)));
@@ -393,9 +396,10 @@ bool SingleInstance::sendToPrimary(InstanceCommand command, const QByteArray& ac
             }
             continue;
         }
+        reached = true;
         if (!ServedByUs(pipe.get(), us)) {
             std::fprintf(stderr, "zicalc: the single-instance pipe is not ours; not talking to it\n");
-            c.squatted = true;
+            c.unusable = true;
             return false;
         }
         // Windows lets only the program the player just started take the foreground: hand that
@@ -414,6 +418,12 @@ bool SingleInstance::sendToPrimary(InstanceCommand command, const QByteArray& ac
             continue;
         }
         QThread::msleep(50);
+    }
+    if (busy && !reached) {
+        // Our primary serves one start at a time and drops each within 2 s; a pipe that took
+        // nobody all this while is held by something else, and must not keep us from running.
+        std::fprintf(stderr, "zicalc: the single-instance pipe takes no one; not checking for another instance\n");
+        c.unusable = true;
     }
     return false;
 }
