@@ -12,7 +12,6 @@
 #include <QMetaObject>
 #include <QThread>
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <optional>
 #include <string>
