@@ -69,7 +69,7 @@ SeedOutcome SeedFileIfMissing(const fs::path& target, std::string_view bytes)
     return {written, std::move(status)};
 }
 
-std::string SeedDataFolder(const DataFolderChoice& choice, const fs::path& programFolder, std::string_view starterBank)
+std::string SeedDataFolder(const DataFolderChoice& choice, const fs::path& otherFolder, std::string_view starterBank)
 {
     if (choice.place == DataFolderPlace::ReadOnly) {
         return {};
@@ -82,11 +82,12 @@ std::string SeedDataFolder(const DataFolderChoice& choice, const fs::path& progr
         }
         std::string bytes(fallback);
         bool have = hasFallback;
-        if (choice.place == DataFolderPlace::UserFolder) {
-            // The old tool's files beside the program are the player's own: they come along.
-            const FileRead old = ReadRegularFile(programFolder / name);
-            if (old.ok()) {
-                bytes = old.bytes;
+        // The player's own files in the other folder (an old tool's beside the program, or those
+        // of an earlier start from a folder that could not be written) come along.
+        if (!otherFolder.empty()) {
+            const FileRead own = ReadRegularFile(otherFolder / name);
+            if (own.ok()) {
+                bytes = own.bytes;
                 have = true;
             }
         }

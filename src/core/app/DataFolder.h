@@ -49,12 +49,12 @@ struct SeedOutcome final {
 };
 SeedOutcome SeedFileIfMissing(const std::filesystem::path& target, std::string_view bytes);
 
-// Fills a fresh data folder at the start. test.dat: in the user folder, the bank kept beside the
-// program when there is one (the player's own, from the old tool), else `starterBank`; beside the
-// program, `starterBank`. setting.ini (the clock's calibration) follows the bank into the user
-// folder. Nothing present is replaced and nothing is written to a ReadOnly choice. Empty when all
-// went well; else what failed, in Chinese.
-std::string SeedDataFolder(const DataFolderChoice& choice, const std::filesystem::path& programFolder,
+// Fills a fresh data folder at the start: test.dat and setting.ini (the clock's calibration) from
+// `otherFolder`, the one not chosen (beside the program, or the user's folder), when they are
+// there: they are the player's own, from the old tool or from an earlier start; else test.dat
+// from `starterBank`. Nothing present is replaced and nothing is written to a ReadOnly choice.
+// Empty when all went well; else what failed, in Chinese.
+std::string SeedDataFolder(const DataFolderChoice& choice, const std::filesystem::path& otherFolder,
                            std::string_view starterBank);
 
 }  // namespace zicalc

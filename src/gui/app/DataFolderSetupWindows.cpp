@@ -73,8 +73,8 @@ DataFolderSetup SetUpDataFolder()
 {
     const fs::path program(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdWString());
     const fs::path appData = RoamingAppData();
-    const DataFolderChoice choice =
-        ChooseDataFolder(program, appData.empty() ? fs::path() : appData / L"zicalc", {CanWriteIn, MakeFolder});
+    const fs::path user = appData.empty() ? fs::path() : appData / L"zicalc";
+    const DataFolderChoice choice = ChooseDataFolder(program, user, {CanWriteIn, MakeFolder});
     QStringList problems;
     if (!choice.problem.empty()) {
         problems << QString::fromStdString(choice.problem);
@@ -89,8 +89,9 @@ DataFolderSetup SetUpDataFolder()
     InitStarterResource();
     QFile starter(QStringLiteral(":/zicalc/starter/test.dat"));
     const QByteArray starterBytes = starter.open(QIODevice::ReadOnly) ? starter.readAll() : QByteArray();
-    const std::string seeded = SeedDataFolder(
-        choice, program, std::string_view(starterBytes.constData(), static_cast<std::size_t>(starterBytes.size())));
+    const std::string seeded =
+        SeedDataFolder(choice, choice.place == DataFolderPlace::UserFolder ? program : user,
+                       std::string_view(starterBytes.constData(), static_cast<std::size_t>(starterBytes.size())));
     if (!seeded.empty()) {
         problems << QString::fromStdString(seeded);
     }

@@ -161,11 +161,22 @@ TEST_F(SeedTest, UserFolderTakesThePlayersFilesFromBesideTheProgram)
     EXPECT_EQ(Get(program_ / "test.dat"), "old tool's bank\r\n");
 }
 
+// A player who ran the program from a folder that could not be written has the bank in the user
+// folder; a copy of the program in a writable folder starts from it, not from the starter bank.
+TEST_F(SeedTest, BesideTheProgramTakesThePlayersFilesFromTheUserFolder)
+{
+    Put(user_ / "test.dat", "edited under Program Files\r\n");
+    EXPECT_EQ(SeedDataFolder({program_, DataFolderPlace::BesideProgram, {}}, user_, kStarter), "");
+    EXPECT_EQ(Get(program_ / "test.dat"), "edited under Program Files\r\n");
+    EXPECT_FALSE(fs::exists(program_ / "setting.ini"));
+}
+
 TEST_F(SeedTest, FreshFolderGetsTheStarterBankAndNoCalibration)
 {
     for (const DataFolderPlace place : {DataFolderPlace::UserFolder, DataFolderPlace::BesideProgram}) {
-        const fs::path folder = place == DataFolderPlace::UserFolder ? user_ : program_;
-        EXPECT_EQ(SeedDataFolder({folder, place, {}}, program_, kStarter), "");
+        const bool user = place == DataFolderPlace::UserFolder;
+        const fs::path folder = user ? user_ : program_;
+        EXPECT_EQ(SeedDataFolder({folder, place, {}}, user ? program_ : user_, kStarter), "");
         EXPECT_EQ(Get(folder / "test.dat"), kStarter);
         EXPECT_FALSE(fs::exists(folder / "setting.ini"));
     }
