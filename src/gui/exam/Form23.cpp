@@ -98,9 +98,7 @@ Form23::Form23(std::filesystem::path bankPath, BankBackups& backups, QWidget* pa
 
     connect(restore_, &DcButton::clickedIndex, this, [this] { act(model_.Restore()); });
     connect(merge, &DcButton::clickedIndex, this,
-            // From UTF-16: a narrow string would be read in the system's code page on Windows,
-            // and a file in a folder named in Chinese would not be found.
-            [this] { act(model_.PreviewFile(std::filesystem::path(chooseFile_(this).toStdU16String()))); });
+            [this] { act(model_.PreviewFile(std::filesystem::path(ToStd(chooseFile_(this))))); });
     connect(close, &DcButton::clickedIndex, this, &QDialog::accept);
     connect(mergeConfirm_, &DcButton::clickedIndex, this, [this] { act(model_.Merge()); });
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int r) {
