@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/app/DataFolderSetup.h"
 #include "gui/app/Form1.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/Translations.h"
@@ -49,6 +50,12 @@ int main(int argc, char* argv[])
         if (instance.sendToPrimary(command, qgetenv("XDG_ACTIVATION_TOKEN")) || !instance.becomePrimary()) {
             return 0;
         }
+    }
+
+    // The player's files are read and written in the current directory: make it their folder
+    // (only the running instance does, so two first starts never both fill it).
+    if (const zicalc::DataFolderSetup data = zicalc::SetUpDataFolder(); !data.problem.isEmpty()) {
+        zicalc::ShowWarning(data.problem);
     }
 
     zicalc::Form1 w;

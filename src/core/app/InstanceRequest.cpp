@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace zicalc {
@@ -97,6 +98,28 @@ InstanceCommand StartCommand(const std::vector<std::string>& arguments)
         return InstanceCommand::Mini;
     }
     return InstanceCommand::Activate;
+}
+
+std::string InstancePipeName(std::string_view userSid, unsigned long sessionId, std::string_view scope)
+{
+    // A SID in its text form is "S-" and digits and dashes; anything else could carry a
+    // backslash or a NUL into the name.
+    if (userSid.size() < 3 || userSid.substr(0, 2) != "S-" || userSid.size() > 184 ||
+        !std::all_of(userSid.begin() + 2, userSid.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; })) {
+        return {};
+    }
+    // FNV-1a, 64 bits: fixed by definition, so the name never moves with a library's hash.
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : scope) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    }
+    char hex[17];
+    for (int i = 15; i >= 0; --i) {
+        hex[i] = "0123456789abcdef"[hash & 0xf];
+        hash >>= 4;
+    }
+    hex[16] = '\0';
+    return std::string(R"(\\.\pipe\zicalc-)") + std::string(userSid) + "-" + std::to_string(sessionId) + "-" + hex;
 }
 
 }  // namespace zicalc

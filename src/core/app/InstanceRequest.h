@@ -39,4 +39,11 @@ std::optional<InstanceRequest> ParseInstanceRequest(std::string_view line);
 // (the program's name first); "--capture" wins when both are given. Activate otherwise.
 InstanceCommand StartCommand(const std::vector<std::string>& arguments);
 
+// The name of the pipe a primary listens on under Windows, where pipe names are one namespace for
+// all users: the user's SID ("S-1-5-21-…") and the logon session keep users and sessions apart,
+// and a hash of `scope` (UTF-8) keeps separate channels of one session apart (tests). Empty when
+// the SID is not one. It must stay the same from version to version: a newer second start looks
+// for an older primary under it.
+std::string InstancePipeName(std::string_view userSid, unsigned long sessionId, std::string_view scope);
+
 }  // namespace zicalc

@@ -1,7 +1,10 @@
 #include "gui/app/AboutPage.h"
 
+#include <QDir>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -93,6 +96,19 @@ AboutPage::AboutPage(QWidget* parent) : PageFrame(7, parent)
     }
     thanks->addStretch(1);
     layout->addLayout(thanks, 1, 1);
+
+    // Which folder holds the bank and the clock's calibration: the program works in it (beside
+    // the program or the user's own folder on Windows, the launcher's choice on Linux).
+    auto* folderRow = new QHBoxLayout();
+    folderRow->addWidget(MakeLabel(QStringLiteral("数据文件夹："), this));
+    auto* folder = new QLineEdit(QDir::toNativeSeparators(QDir::currentPath()), this);
+    folder->setObjectName(QStringLiteral("TextDataFolder"));
+    folder->setAccessibleName(QStringLiteral("数据文件夹"));
+    folder->setReadOnly(true);
+    folder->setToolTip(folder->text());
+    folder->setCursorPosition(0);
+    folderRow->addWidget(folder, 1);
+    layout->addLayout(folderRow, 2, 0, 1, 2);
     layout->setColumnStretch(0, 1);
 }
 

@@ -6,7 +6,8 @@
 
 namespace zicalc {
 
-// The 关于 page, Frame2(7): release notes, the notice button and the thanks.
+// The 关于 page, Frame2(7): release notes, the notice button, the thanks, and the folder the
+// player's files are in.
 class AboutPage final : public PageFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AboutPage)

@@ -7,9 +7,6 @@
 
 #include "core/app/InstanceRequest.h"
 
-class QLockFile;
-class QSocketNotifier;
-
 namespace zicalc {
 
 // One running zicalc per user. The lock file decides who is primary (a lock left by a dead
@@ -20,12 +17,17 @@ namespace zicalc {
 // Lock and socket live only in a directory of this user's own that nobody else may enter: any
 // other user who could write there could keep every start from running, or listen for them.
 // Where there is no such directory the program starts without the check and says why on stderr.
+//
+// On Windows the channel is a named pipe with a name of this user's logon session, open to this
+// user alone; holding its one instance is being primary (it goes with the process, so nothing is
+// ever stale). A pipe under that name that another user made is never spoken to.
 class SingleInstance final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SingleInstance)
 
 public:
-    // `directory`: where lock and socket live (the per-user runtime directory in production).
+    // `directory`: where lock and socket live (the per-user runtime directory in production). On
+    // Windows it only tells channels apart: it goes into the pipe's name.
     explicit SingleInstance(const QString& directory, QObject* parent = nullptr);
     ~SingleInstance() override;
 
@@ -33,11 +35,13 @@ public:
     // temporary directory; failing that, a folder of ours in the user's cache directory. Each
     // is used only when PrivateDirectoryProblem finds nothing wrong (the temporary and cache ones
     // are created so first); why one was passed over goes to stderr. Empty when none will do.
+    // On Windows the one channel name of the program.
     static QString defaultDirectory();
 
     // What is wrong with `directory` as the home of lock and socket, or empty when nothing is:
     // it must be a directory itself (not a link), owned by us, with no rights for anyone else,
     // and short enough for the socket's address. With `create`, a missing one is made so first.
+    // (On Windows: what keeps the pipe from being named, such as an empty `directory`.)
     static QString PrivateDirectoryProblem(const QString& directory, bool create);
 
     // Takes the lock and listens. False when another instance holds the lock.
@@ -56,14 +60,14 @@ signals:
     void commandRequested(zicalc::InstanceCommand command, const QByteArray& activationToken);
 
 private:
-    void onNewConnection();
+    // Hands a request that came in to the window, as a signal.
+    void deliver(const InstanceRequest& request);
 
     QString directory_;
-    QString lockPath_;
-    QString socketPath_;
-    std::unique_ptr<QLockFile> lock_;
-    int listenFd_ = -1;  // a plain Unix socket: the program needs no network library for this
-    QSocketNotifier* incoming_ = nullptr;
+    // What the system needs to decide who is first and to listen: a lock file and a Unix socket
+    // (SingleInstancePosix.cpp), a named pipe (SingleInstanceWindows.cpp).
+    struct Channel;
+    std::unique_ptr<Channel> channel_;
 };
 
 }  // namespace zicalc

@@ -63,5 +63,25 @@ TEST(InstanceRequest, StartCommandFromTheArguments)
     }
 }
 
+// Users, sessions and channels each get their own pipe, and the name is pinned: a start of a newer
+// version must find an older primary.
+TEST(InstancePipeName, OnePerUserSessionAndScope)
+{
+    const std::string sid = "S-1-5-21-1004336348-1177238915-682003330-1001";
+    EXPECT_EQ(InstancePipeName(sid, 1, "zicalc"),
+              R"(\\.\pipe\zicalc-S-1-5-21-1004336348-1177238915-682003330-1001-1-5fc5672445c9b311)");
+    EXPECT_EQ(InstancePipeName("S-1", 0, ""), R"(\\.\pipe\zicalc-S-1-0-cbf29ce484222325)");
+    EXPECT_EQ(InstancePipeName("S-1", 0, "a"), R"(\\.\pipe\zicalc-S-1-0-af63dc4c8601ec8c)");
+    const std::string base = InstancePipeName(sid, 1, "zicalc");
+    EXPECT_NE(InstancePipeName("S-1-5-21-1004336348-1177238915-682003330-1002", 1, "zicalc"), base);
+    EXPECT_NE(InstancePipeName(sid, 2, "zicalc"), base);
+    EXPECT_NE(InstancePipeName(sid, 1, "C:\\Temp\\t1"), base);
+    EXPECT_LT(base.size(), 256U);
+    using namespace std::string_view_literals;
+    for (const std::string_view notASid : {""sv, "S-"sv, "s-1-5"sv, "S-1-5\\..\\x"sv, "S-1\0"sv, "S-1-5 "sv}) {
+        EXPECT_EQ(InstancePipeName(notASid, 1, "zicalc"), "") << notASid;
+    }
+}
+
 }  // namespace
 }  // namespace zicalc

@@ -1,7 +1,9 @@
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -154,6 +156,9 @@ private slots:
         for (int i = 0; i < 17; ++i) {
             Find<QLabel>(form_.get(), QStringLiteral("Label21(%1)").arg(i));
         }
+        // The folder of the player's files: the one the program works in.
+        QCOMPARE(Find<QLineEdit>(form_.get(), QStringLiteral("TextDataFolder"))->text(),
+                 QDir::toNativeSeparators(QDir::currentPath()));
 
         bool seen = false;
         QTimer::singleShot(50, [&seen] {

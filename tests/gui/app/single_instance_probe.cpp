@@ -2,9 +2,10 @@
 // in the directory given ("--default": the one the program would choose) and says on stdout
 // which part it got. Arguments after the directory are the program's own (--mini, --capture).
 #include <QCoreApplication>
-#include <QSocketNotifier>
+#include <QMetaObject>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gui/app/SingleInstance.h"
@@ -39,13 +40,14 @@ int main(int argc, char* argv[])
                                      token.constData());
                          std::fflush(stdout);
                      });
-    // Runs until its standard input closes.
-    QSocketNotifier stdinClosed(0, QSocketNotifier::Read);
-    QObject::connect(&stdinClosed, &QSocketNotifier::activated, [&] {
+    // Runs until its standard input closes (read by a thread: Windows has no notifier for it).
+    std::thread stdinClosed([&app] {
         char buf[64];
-        if (std::fread(buf, 1, sizeof buf, stdin) == 0) {
-            QCoreApplication::quit();
+        while (std::fread(buf, 1, sizeof buf, stdin) > 0) {
         }
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     });
-    return QCoreApplication::exec();
+    const int status = QCoreApplication::exec();
+    stdinClosed.join();
+    return status;
 }
