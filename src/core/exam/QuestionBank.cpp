@@ -123,6 +123,37 @@ void QuestionBank::PrepareSimilarSearch() const
     }
 }
 
+namespace {
+
+// The first place `needle` (not empty) starts in `haystack`, or nullptr. Looks for the needle's last
+// byte with memchr: in UTF-8 Chinese the first byte of a character is one of a handful of values,
+// the last one of 64, so this skips far more than a search led by the first byte, and runs as fast
+// as glibc's memmem on the keywords people type (measured on 4 MB of Chinese text).
+const char* FindBytes(const char* haystack, std::size_t size, std::string_view needle)
+{
+    const std::size_t m = needle.size();
+    if (m > size) {
+        return nullptr;
+    }
+    const int last = static_cast<unsigned char>(needle.back());
+    const char* p = haystack + m - 1;
+    const char* const end = haystack + size;
+    while (p < end) {
+        const auto* hit = static_cast<const char*>(std::memchr(p, last, static_cast<std::size_t>(end - p)));
+        if (hit == nullptr) {
+            return nullptr;
+        }
+        const char* start = hit - (m - 1);
+        if (std::memcmp(start, needle.data(), m - 1) == 0) {
+            return start;
+        }
+        p = hit + 1;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::vector<std::size_t> QuestionBank::FindInQuestions(std::string_view keyword) const
 {
     std::vector<std::size_t> found;
@@ -135,11 +166,11 @@ std::vector<std::size_t> QuestionBank::FindInQuestions(std::string_view keyword)
     const char* from = begin;
     std::size_t k = 0;
     while (from < end) {
-        const void* hit = memmem(from, static_cast<std::size_t>(end - from), keyword.data(), keyword.size());
+        const char* hit = FindBytes(from, static_cast<std::size_t>(end - from), keyword);
         if (hit == nullptr) {
             break;
         }
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - begin);
+        const auto at = static_cast<std::size_t>(hit - begin);
         // The question holding the hit is the first whose end lies after it; hits come in order,
         // so the search for it starts where the previous one stopped.
         k = static_cast<std::size_t>(
