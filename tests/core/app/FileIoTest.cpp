@@ -152,9 +152,7 @@ TEST_F(FileIo, AppendAddsWholeLinesAndCutsBackAShortWrite)
     ASSERT_TRUE(AppendToFile(file, "line1\r\n").ok());
     ASSERT_TRUE(AppendToFile(file, "line2\r\n").ok());
     EXPECT_EQ(ReadFileBytes(file), "line1\r\nline2\r\n");
-#ifdef _WIN32
-    GTEST_SKIP() << "not on Windows: no file size limit cuts a write short there";
-#else
+#ifndef _WIN32  // no file size limit cuts a write short on Windows
     FileStatus status;
     {
         // Room for part of the line only: the write is cut short, then fails.
