@@ -194,6 +194,19 @@ std::filesystem::path TemporaryNameFor(const std::filesystem::path& path)
     return path.parent_path() / name;
 }
 
+// Whether "access denied" on a replace means another program holds the file without sharing it,
+// rather than a lack of rights.
+bool HeldByAnother(const std::wstring& path)
+{
+    const HANDLE h = ::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(h);
+        return false;
+    }
+    return IsBusy(::GetLastError());
+}
+
 std::string BusyMessage(const std::filesystem::path& path, const char* outcome)
 {
     return "文件" + Quoted(path) + "正被其他程序占用（例如编辑器或杀毒软件），" + outcome +
@@ -367,7 +380,7 @@ FileStatus WriteFileAtomically(const std::filesystem::path& path, std::string_vi
         true);
     if (!moved) {
         const DWORD err = ::GetLastError();
-        if (IsBusy(err) || (hadOld && err == ERROR_ACCESS_DENIED)) {
+        if (IsBusy(err) || (hadOld && err == ERROR_ACCESS_DENIED && HeldByAnother(wideTarget))) {
             return fail({BusyMessage(path, "没有改动"), FileError::Busy});
         }
         return fail(Failed("无法用新内容替换" + Quoted(path), err));
