@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 RUN_DIR   ?= $(BUILD_DIR)/run
 JOBS      ?= $(shell nproc)
 
-.PHONY: all deps configure build run test package screenshots bench fuzz fuzz-setting fuzz-bank fuzz-plan format format-check sanitize clean
+.PHONY: all deps configure build run test test-windows-core package screenshots bench fuzz fuzz-setting fuzz-bank fuzz-plan format format-check sanitize clean
 
 all: build
 
@@ -21,6 +21,16 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Core and its tests cross-built for 64-bit Windows (no Qt) and run under Wine, in a tree of their
+# own with a Wine prefix of its own inside it.
+WINDOWS_CORE_DIR ?= build-windows-core
+test-windows-core:
+	@bash scripts/install-deps windows
+	@cmake -S . -B $(WINDOWS_CORE_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-w64.cmake \
+		-DZICALC_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(WINDOWS_CORE_DIR) -j $(JOBS) --target zicalc_core_tests
+	@cd $(WINDOWS_CORE_DIR) && ctest --output-on-failure
 
 # The Debian package, in $(BUILD_DIR)/package/.
 package: build

@@ -1,11 +1,29 @@
 #include "core/app/Clock.h"
 
 #include <atomic>
+#include <chrono>
 #include <ctime>
+
+#include "core/app/LocalTime.h"
 
 namespace zicalc {
 
 namespace {
+
+// The wall clock as whole seconds and the nanoseconds within the second.
+struct WallTime final {
+    std::time_t seconds;
+    long nanoseconds;
+};
+
+WallTime WallNow()
+{
+    const auto ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const auto secondsPart = ns / 1000000000 - (ns % 1000000000 < 0 ? 1 : 0);
+    return {static_cast<std::time_t>(secondsPart), static_cast<long>(ns - secondsPart * 1000000000)};
+}
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
 {
@@ -60,10 +78,8 @@ int WeekdayOf(int year, int month, int day)
 
 LocalMoment SystemClock::Now() const
 {
-    timespec ts{};
-    ::clock_gettime(CLOCK_REALTIME, &ts);
-    std::tm tm{};
-    ::localtime_r(&ts.tv_sec, &tm);
+    const WallTime ts = WallNow();
+    const std::tm tm = LocalTimeOf(ts.seconds);
     LocalMoment now;
     now.year = tm.tm_year + 1900;
     now.month = tm.tm_mon + 1;
@@ -71,7 +87,7 @@ LocalMoment SystemClock::Now() const
     now.hour = tm.tm_hour;
     now.minute = tm.tm_min;
     now.second = tm.tm_sec > 59 ? 59 : tm.tm_sec;  // a leap second shows as :59
-    now.millisecond = static_cast<int>(ts.tv_nsec / 1000000);
+    now.millisecond = static_cast<int>(ts.nanoseconds / 1000000);
     now.weekday = tm.tm_wday + 1;
     return now;
 }
@@ -118,14 +134,12 @@ double SystemRandom::Next()
 
 void SystemRandom::ReseedFromTimeOfDay()
 {
-    timespec ts{};
-    ::clock_gettime(CLOCK_REALTIME, &ts);
-    std::tm tm{};
-    ::localtime_r(&ts.tv_sec, &tm);
+    const WallTime ts = WallNow();
+    const std::tm tm = LocalTimeOf(ts.seconds);
     const std::uint64_t sinceMidnight = static_cast<std::uint64_t>(tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec);
     // The counter only matters when the clock has not moved between two reseeds.
     static std::atomic<std::uint64_t> reseeds{0};
-    state_ = sinceMidnight * 1000000000ULL + static_cast<std::uint64_t>(ts.tv_nsec) +
+    state_ = sinceMidnight * 1000000000ULL + static_cast<std::uint64_t>(ts.nanoseconds) +
              reseeds.fetch_add(1) * 0xD1B54A32D192ED03ULL;
 }
 

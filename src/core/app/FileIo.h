@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -19,6 +20,7 @@ enum class FileError {
     ReadOnly,      // the file's own mode bits say nobody writes it
     Changed,       // someone else wrote the file since it was read
     NoSpace,       // disk or quota full, or the file size limit reached
+    Busy,          // another program holds the file open and shares it with nobody (Windows)
     Other,
 };
 
@@ -79,5 +81,26 @@ FileStatus AppendToFile(const std::filesystem::path& path, std::string_view byte
 
 // "64MB", "4KB": a bound as the messages show it.
 std::string SizeText(std::size_t bytes);
+
+// A path as UTF-8 text, for messages and for names made from it. (path.string() would be in the
+// ANSI code page on Windows, and throws on a Chinese name there.)
+std::string PathText(const std::filesystem::path& path);
+
+// The path that UTF-8 text names.
+std::filesystem::path PathFromUtf8(std::string_view utf8);
+
+// Whether the file says "do not write me": no write bit in its mode on Linux, the read-only
+// attribute on Windows. Symbolic links are followed; a missing file is not read-only.
+bool IsMarkedReadOnly(const std::filesystem::path& path);
+
+// When the regular file at `path` was last written, in nanoseconds since 1970-01-01 UTC; nothing
+// for a missing file, a folder or a symbolic link (which is not followed).
+std::optional<std::int64_t> RegularFileWrittenNs(const std::filesystem::path& path);
+
+enum class MoveOutcome { Moved, NameTaken, Failed };
+
+// Gives the file `from` the name `to` unless something has that name already: nothing is ever
+// replaced, even when another program takes the name at the same moment.
+MoveOutcome MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace zicalc

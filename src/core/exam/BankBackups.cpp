@@ -6,8 +6,7 @@
 #include <system_error>
 #include <tuple>
 
-#include <sys/stat.h>
-
+#include "core/app/FileIo.h"
 #include "core/app/Numeric.h"
 #include "core/exam/QuestionFile.h"
 #include "core/exam/QuestionStore.h"
@@ -19,7 +18,7 @@ namespace {
 std::optional<BankBackup> ParseBackupName(const std::filesystem::path& path, std::string_view stem,
                                           std::string_view extension)
 {
-    const std::string name = path.filename().string();
+    const std::string name = PathText(path.filename());
     // stem + "_YYYY-MM-DD_HH-MM-SS_" + sequence + extension
     constexpr std::size_t kMomentLength = 21;
     if (name.size() <= stem.size() + kMomentLength + extension.size() || name.compare(0, stem.size(), stem) != 0 ||
@@ -92,15 +91,15 @@ std::vector<BankBackup> BankBackups::List() const
 {
     std::vector<BankBackup> out;
     std::error_code ec;
-    const std::string stem = bankPath_.stem().string();
-    const std::string extension = bankPath_.extension().string();
+    const std::string stem = PathText(bankPath_.stem());
+    const std::string extension = PathText(bankPath_.extension());
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
-        struct stat st {};
-        if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        const std::optional<std::int64_t> written = RegularFileWrittenNs(entry.path());
+        if (!written) {
             continue;
         }
         if (std::optional<BankBackup> b = ParseBackupName(entry.path(), stem, extension)) {
-            b->writtenNs = std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+            b->writtenNs = *written;
             out.push_back(std::move(*b));
         }
     }
@@ -128,7 +127,7 @@ std::optional<std::string> BankBackups::Keep(std::string_view bytes)
         }
     }
     const std::filesystem::path path =
-        folder_ / BankBackupName(bankPath_.stem().string(), bankPath_.extension().string(), now, sequence);
+        folder_ / BankBackupName(PathText(bankPath_.stem()), PathText(bankPath_.extension()), now, sequence);
     if (std::filesystem::exists(path, ec) || !writer_(path, bytes).ok()) {
         return std::string(kBackupFailedMessage);
     }

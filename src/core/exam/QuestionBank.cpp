@@ -61,12 +61,24 @@ void QuestionBank::Assign(std::vector<QuestionRecord> records)
         questionText_ += '\n';
         listLines_.push_back(ListLine(record));
     }
+    byteCounts_.fill(0);
+    CountBytes(questionText_, true);
+}
+
+void QuestionBank::CountBytes(std::string_view text, bool add)
+{
+    for (const char c : text) {
+        std::size_t& n = byteCounts_[static_cast<unsigned char>(c)];
+        n = add ? n + 1 : n - 1;
+    }
 }
 
 void QuestionBank::SpliceQuestion(std::size_t k, std::string_view question)
 {
     const std::size_t start = k == 0 ? 0 : questionEnds_[k - 1] + 1;
     const std::size_t oldLength = questionEnds_[k] - start;
+    CountBytes(std::string_view(questionText_).substr(start, oldLength), false);
+    CountBytes(question, true);
     questionText_.replace(start, oldLength, question);
     for (std::size_t i = k; i < questionEnds_.size(); ++i) {
         questionEnds_[i] = questionEnds_[i] - oldLength + question.size();
@@ -105,6 +117,7 @@ void QuestionBank::RemoveMovingLast(std::size_t k)
         Set(k, std::move(records_[last]));
     }
     const std::size_t start = last == 0 ? 0 : questionEnds_[last - 1] + 1;
+    CountBytes(std::string_view(questionText_).substr(start), false);
     questionText_.resize(start);
     questionEnds_.pop_back();
     records_.pop_back();
@@ -128,6 +141,38 @@ void QuestionBank::PrepareSimilarSearch() const
     }
 }
 
+namespace {
+
+// The first place `needle` (not empty) starts in `haystack`, or nullptr. memchr looks for the
+// needle's byte at `anchor`, then memcmp checks the whole needle there. With the needle's rarest
+// byte in the text as the anchor this runs as fast as glibc's memmem or faster (in UTF-8 Chinese
+// the first byte of a character is one of a handful of values, so a search led by it stops
+// every few bytes).
+const char* FindBytes(const char* haystack, std::size_t size, std::string_view needle, std::size_t anchor)
+{
+    const std::size_t m = needle.size();
+    if (m > size) {
+        return nullptr;
+    }
+    const int byte = static_cast<unsigned char>(needle[anchor]);
+    const char* p = haystack + anchor;
+    const char* const end = haystack + size - (m - 1 - anchor);
+    while (p < end) {
+        const auto* hit = static_cast<const char*>(std::memchr(p, byte, static_cast<std::size_t>(end - p)));
+        if (hit == nullptr) {
+            return nullptr;
+        }
+        const char* start = hit - anchor;
+        if (std::memcmp(start, needle.data(), m) == 0) {
+            return start;
+        }
+        p = hit + 1;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::vector<std::size_t> QuestionBank::FindInQuestions(std::string_view keyword) const
 {
     std::vector<std::size_t> found;
@@ -135,16 +180,23 @@ std::vector<std::size_t> QuestionBank::FindInQuestions(std::string_view keyword)
     if (keyword.empty() || keyword.find('\n') != std::string_view::npos) {
         return found;
     }
+    std::size_t anchor = keyword.size() - 1;
+    for (std::size_t i = 0; i < keyword.size(); ++i) {
+        if (byteCounts_[static_cast<unsigned char>(keyword[i])] <
+            byteCounts_[static_cast<unsigned char>(keyword[anchor])]) {
+            anchor = i;
+        }
+    }
     const char* const begin = questionText_.data();
     const char* const end = begin + questionText_.size();
     const char* from = begin;
     std::size_t k = 0;
     while (from < end) {
-        const void* hit = memmem(from, static_cast<std::size_t>(end - from), keyword.data(), keyword.size());
+        const char* hit = FindBytes(from, static_cast<std::size_t>(end - from), keyword, anchor);
         if (hit == nullptr) {
             break;
         }
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - begin);
+        const auto at = static_cast<std::size_t>(hit - begin);
         // The question holding the hit is the first whose end lies after it; hits come in order,
         // so the search for it starts where the previous one stopped.
         k = static_cast<std::size_t>(

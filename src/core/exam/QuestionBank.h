@@ -94,6 +94,10 @@ private:
     // Every question text followed by '\n' (which no field can hold), searched in one pass.
     std::string questionText_;
     std::vector<std::size_t> questionEnds_;  // offset of the '\n' after question k
+    // How often each byte value occurs in questionText_: a search looks for the keyword's rarest
+    // byte first.
+    std::array<std::size_t, 256> byteCounts_{};
+    void CountBytes(std::string_view text, bool add);
     // Made by the first ranking, not by a load; an Assign drops it to be made again.
     mutable FuzzyQuestionIndex fuzzy_;
     bool loaded_ = false;

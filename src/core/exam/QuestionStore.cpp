@@ -6,9 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "core/app/FileIo.h"
 #include "core/app/Gbk.h"
-
-#include <sys/stat.h>
 
 namespace zicalc {
 namespace {
@@ -296,9 +295,7 @@ QuestionStore::AddCheck QuestionStore::CheckBeforeAdd()
             check.offerGbkConversion ? std::string(kConvertUtf8Question) : UndecodableMessage(*undecodableLine_);
         return check;
     }
-    struct stat st {};
-    if (file.ok() && ::stat(ResolveLinks(path_).c_str(), &st) == 0 &&
-        (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    if (file.ok() && IsMarkedReadOnly(path_)) {
         check.refused = std::string(kBankReadOnlyMessage);
         return check;
     }

@@ -1,6 +1,7 @@
 #include "core/exam/ScreenReading.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zicalc {
 
@@ -25,13 +26,14 @@ bool IsUsableRegion(const ScreenRect& region)
 
 std::optional<ScreenRect> ClipRegionToScreen(const ScreenRect& region, int screenWidth, int screenHeight)
 {
-    const long left = std::max<long>(region.x, 0);
-    const long top = std::max<long>(region.y, 0);
-    const long right = std::min<long>(static_cast<long>(region.x) + region.width, screenWidth);
-    const long bottom = std::min<long>(static_cast<long>(region.y) + region.height, screenHeight);
+    // 64 bits: long is 32 on Windows, where x + width could overflow it.
+    const std::int64_t left = std::max<std::int64_t>(region.x, 0);
+    const std::int64_t top = std::max<std::int64_t>(region.y, 0);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{region.x} + region.width, screenWidth);
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{region.y} + region.height, screenHeight);
     const ScreenRect clipped{static_cast<int>(left), static_cast<int>(top),
-                             static_cast<int>(std::max(0L, right - left)),
-                             static_cast<int>(std::max(0L, bottom - top))};
+                             static_cast<int>(std::max<std::int64_t>(0, right - left)),
+                             static_cast<int>(std::max<std::int64_t>(0, bottom - top))};
     if (!IsUsableRegion(clipped)) {
         return std::nullopt;
     }
@@ -48,7 +50,7 @@ std::string ScreenRegionKey(std::string_view screenName, const ScreenRect& geome
     if (key.empty()) {
         key = "screen";
     }
-    const auto number = [](int n) { return n < 0 ? "m" + std::to_string(-static_cast<long>(n)) : std::to_string(n); };
+    const auto number = [](int n) { return n < 0 ? "m" + std::to_string(-std::int64_t{n}) : std::to_string(n); };
     key += '_' + number(geometry.width) + 'x' + number(geometry.height) + '_' + number(geometry.x) + '_' +
            number(geometry.y);
     return key;

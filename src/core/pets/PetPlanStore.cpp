@@ -1,8 +1,5 @@
 #include "core/pets/PetPlanStore.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <variant>
 
 #include "core/app/FileIo.h"
@@ -227,36 +224,24 @@ std::string FileText(const auto& entries)
 
 std::string FileLabel(const std::filesystem::path& file)
 {
-    return file.filename().string();
+    return PathText(file.filename());
 }
 
-// Moves a damaged file to the first free name of file.bad, file.bad2, … ; a hard link and an
-// unlink, so that an older copy is never replaced. The chosen name, or nothing.
+// Moves a damaged file to the first free name of file.bad, file.bad2, … , never replacing an
+// older copy. The chosen name, or nothing.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file)
 {
     for (int n = 1; n < 1000; ++n) {
         std::filesystem::path bad = file;
         bad += n == 1 ? std::string(".bad") : ".bad" + std::to_string(n);
-        if (::link(file.c_str(), bad.c_str()) == 0) {
-            if (::unlink(file.c_str()) != 0) {
-                ::unlink(bad.c_str());
+        switch (MoveWithoutReplacing(file, bad)) {
+            case MoveOutcome::Moved:
+                return bad;
+            case MoveOutcome::NameTaken:
+                continue;
+            case MoveOutcome::Failed:
                 return std::nullopt;
-            }
-            return bad;
         }
-        if (errno == EEXIST) {
-            continue;
-        }
-        // A file system without hard links: a rename to a name checked free just now.
-        std::error_code ec;
-        if (std::filesystem::exists(bad, ec)) {
-            continue;
-        }
-        if (ec) {
-            return std::nullopt;
-        }
-        std::filesystem::rename(file, bad, ec);
-        return ec ? std::nullopt : std::optional(bad);
     }
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/app/FileIo.h"
 #include "gui/exam/MergeConflictTable.h"
 #include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/DcButton.h"
@@ -98,7 +99,7 @@ Form23::Form23(std::filesystem::path bankPath, BankBackups& backups, QWidget* pa
 
     connect(restore_, &DcButton::clickedIndex, this, [this] { act(model_.Restore()); });
     connect(merge, &DcButton::clickedIndex, this,
-            [this] { act(model_.PreviewFile(std::filesystem::path(ToStd(chooseFile_(this))))); });
+            [this] { act(model_.PreviewFile(PathFromUtf8(ToStd(chooseFile_(this))))); });
     connect(close, &DcButton::clickedIndex, this, &QDialog::accept);
     connect(mergeConfirm_, &DcButton::clickedIndex, this, [this] { act(model_.Merge()); });
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int r) {

@@ -72,8 +72,7 @@ TEST(SystemClock, AgreesWithTheLocalCalendar)
 {
     const std::time_t before = std::time(nullptr);
     const LocalMoment now = SystemClock().Now();
-    std::tm tm{};
-    localtime_r(&before, &tm);
+    const std::tm tm = *std::localtime(&before);
     EXPECT_EQ(now.year, tm.tm_year + 1900);
     EXPECT_EQ(now.month, tm.tm_mon + 1);
     EXPECT_EQ(now.day, tm.tm_mday);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -84,9 +85,85 @@ TEST(Gbk, EuroSignIsTheSingleByteOfGbkNotTheGb18030Pair)
               "\xBC\xDB\xB8\xF1\x80"
               "5");
     EXPECT_EQ(DecodeGbk("\x80").text, "€");
-    const GbkResult gb18030Euro = DecodeGbk("ab\xA2\xE3");
-    EXPECT_FALSE(gb18030Euro.ok());
-    EXPECT_EQ(gb18030Euro.errorAt, 2u);
+    // GB18030's euro is a private-use code in code page 936, not the euro sign.
+    EXPECT_EQ(DecodeGbk("ab\xA2\xE3").text, "ab\uE76C");
+}
+
+std::string Utf8Of(char32_t c)
+{
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+// The codes where GBK tables disagree, read and written as code page 936 does: the players' files
+// were written with it. The user-defined areas and the later additions to the national table are
+// private-use characters there; a file holding them loads and saves unchanged.
+TEST(Gbk, DisputedCodesFollowCodePage936)
+{
+    const struct {
+        const char* bytes;
+        char32_t character;
+    } cases[] = {
+        {"\x80", 0x20AC},     {"\xA1\xA4", 0x00B7}, {"\xA1\xAA", 0x2014}, {"\xA8\x44", 0x2015},
+        {"\xA1\xE9", 0xFFE0}, {"\xA9\x5C", 0x2010}, {"\xAA\xA1", 0xE000}, {"\xAF\xFE", 0xE233},
+        {"\xF8\xA1", 0xE234}, {"\xFE\xFE", 0xE4C5}, {"\xA1\x40", 0xE4C6}, {"\xA7\xA0", 0xE765},
+        {"\xA8\xBC", 0xE7C7}, {"\xD7\xFA", 0xE810}, {"\xFE\x51", 0xE816}, {"\xFE\xA0", 0xE864},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        EXPECT_EQ(DecodeGbk(c.bytes).text, Utf8Of(c.character));
+        EXPECT_EQ(EncodeGbk(Utf8Of(c.character)).text, c.bytes);
+    }
+    // No form in code page 936 without a look-alike: refused, not replaced.
+    for (const char32_t c : {char32_t{0x30FB}, char32_t{0xE865}, char32_t{0xF8F5}, char32_t{0x2E81}}) {
+        EXPECT_EQ(FirstCharacterNotInGbk("a" + Utf8Of(c)), Utf8Of(c)) << static_cast<unsigned>(c);
+    }
+    EXPECT_EQ(DecodeGbk("a\xFF").errorAt, 1u);
+}
+
+// Every one- and two-byte code, one at a time: the same characters on every build (the count and
+// a checksum of what each code reads as), and each written back as the same bytes.
+TEST(Gbk, TheWholeTableIsTheSameOnEveryBuild)
+{
+    std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+    auto mix = [&](const std::string& s) {
+        for (const char c : s) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        }
+    };
+    std::size_t codes = 0;
+    std::size_t notRoundTripped = 0;
+    auto check = [&](const std::string& bytes) {
+        const GbkResult decoded = DecodeGbk(bytes);
+        if (!decoded.ok()) {
+            return;
+        }
+        ++codes;
+        mix(bytes);
+        mix(decoded.text);
+        notRoundTripped += EncodeGbk(decoded.text).text == bytes ? 0u : 1u;
+    };
+    for (int single = 0x80; single <= 0xFF; ++single) {
+        check(std::string{static_cast<char>(single)});
+    }
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            check(std::string{static_cast<char>(lead), static_cast<char>(trail)});
+        }
+    }
+    EXPECT_EQ(codes, 1u + 21791u + 2149u);  // the euro sign, GBK proper, the private-use codes
+    EXPECT_EQ(notRoundTripped, 0u);
+    EXPECT_EQ(hash, 9571580781081738293ULL);
 }
 
 TEST(Gbk, EmptyTextIsFine)

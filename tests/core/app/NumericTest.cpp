@@ -7,8 +7,7 @@
 #include <optional>
 #include <string>
 
-#include <unistd.h>
-
+#include "TestPlatform.h"
 #include "core/app/Numeric.h"
 #include "core/app/Rgb.h"
 
@@ -129,14 +128,17 @@ TEST(Format, IgnoresACommaDecimalLocale)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     std::filesystem::path dir;
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-        dir = std::filesystem::temp_directory_path() / ("zicalc-locale-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        const std::string cmd = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    // Windows names its locales differently.
+    if (test::kWindows && std::setlocale(LC_ALL, "German_Germany.1252") == nullptr) {
+        GTEST_SKIP() << "no comma-decimal locale can be had here";
+    }
+    if (!test::kWindows && std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        dir = test::MakeTestFolder("locale");
+        const std::string cmd = "localedef -i de_DE -f UTF-8 '" + PathText(dir / "de_DE.UTF-8") + "' >/dev/null 2>&1";
         [[maybe_unused]] const int status = std::system(cmd.c_str());
-        ::setenv("LOCPATH", dir.c_str(), 1);
+        test::SetEnvironment("LOCPATH", PathText(dir));
         if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-            ::unsetenv("LOCPATH");
+            test::UnsetEnvironment("LOCPATH");
             std::filesystem::remove_all(dir);
             GTEST_SKIP() << "no comma-decimal locale can be had here";
         }
@@ -149,7 +151,7 @@ TEST(Format, IgnoresACommaDecimalLocale)
     EXPECT_EQ(ParseDouble("1.5"), 1.5);
     std::setlocale(LC_ALL, saved.c_str());
     if (!dir.empty()) {
-        ::unsetenv("LOCPATH");
+        test::UnsetEnvironment("LOCPATH");
         std::filesystem::remove_all(dir);
     }
 }

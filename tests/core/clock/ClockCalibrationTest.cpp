@@ -191,15 +191,34 @@ TEST_F(SettingFileTest, MissingUndecodableAndFolderAreNoCalibration)
     EXPECT_EQ(folder.error, FileError::NotRegular);
     EXPECT_EQ(StateOfCalibration(folder, At(kMon, 9, 0, 0), true), CalibrationState::Damaged);
     EXPECT_EQ(CalibrationStateMessage(CalibrationState::Damaged, folder),
-              "对时文件setting.ini无法读取：“" + File().string() + "”不是普通文件。请先手动对时！");
+              "对时文件setting.ini无法读取：“" + PathText(File()) + "”不是普通文件。请先手动对时！");
     std::filesystem::remove(File());
     WriteRaw("600\r\n14:05:30\r\n2007-05-12\r\n7\r\n" + std::string(kMaxSettingBytes, ' '));
     EXPECT_EQ(ReadSettingFile(File()).error, FileError::TooLarge);
 }
 
+// setting.ini as the original tool left it on a Chinese Windows: the date in the desktop's short
+// form, CR LF, and the folder named in Chinese. Read as it is, never rewritten on load.
+TEST_F(SettingFileTest, TheOriginalToolsFileIsReadAsItIs)
+{
+    for (const char* date : {"2024/1/5", "2024-01-05", "2024/01/05", "2024-1-5"}) {
+        SCOPED_TRACE(date);
+        const std::string bytes = std::string("600\r\n14:05:30\r\n") + date + "\r\n6\r\n";
+        WriteRaw(bytes);
+        const SettingFileRead read = ReadSettingFile(File());
+        ASSERT_TRUE(read.calibration);
+        EXPECT_EQ(read.calibration->phase, 600);
+        EXPECT_EQ(read.calibration->year * 10000 + read.calibration->month * 100 + read.calibration->day, 20240105);
+        EXPECT_EQ(read.calibration->SecondOfDay(), 14 * 3600 + 5 * 60 + 30);
+        EXPECT_EQ(read.fields->date, date);
+        EXPECT_EQ(ReadRaw(), bytes);
+    }
+}
+
 // The player's link to setting.ini in a synced folder stays a link.
 TEST_F(SettingFileTest, WritesThroughASymbolicLink)
 {
+    ZICALC_SKIP_ON_WINDOWS("symbolic links need administrator rights there");
     std::filesystem::create_directory(dir_ / "synced");
     std::filesystem::create_symlink("synced/clock.ini", File());
     ASSERT_TRUE(WriteSettingFile(File(), kSaturday).ok());

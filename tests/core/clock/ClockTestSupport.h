@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "TestPlatform.h"
 #include "core/app/Clock.h"
 
 namespace zicalc::testing_clock {
@@ -30,13 +31,8 @@ inline constexpr int kSat = 12, kSun = 13, kMon = 14, kTue = 15, kWed = 16, kNex
 // A fresh directory per test for setting.ini.
 class SettingDir : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zicalc-clock-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void SetUp() override { dir_ = test::MakeTestFolder("clock"); }
+    void TearDown() override { test::RemoveTestFolder(dir_); }
 
     std::filesystem::path File() const { return dir_ / "setting.ini"; }
     void WriteRaw(const std::string& bytes) const

@@ -293,7 +293,7 @@ TEST_F(TradeClockTest, ShichenThatCannotBeStoredLeavesTheClockStanding)
     const auto notice = model.PressShichen(4).message();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->kind, Message::Kind::Titled);
-    EXPECT_EQ(notice->text, "保存setting.ini失败！\n无法在文件夹“" + (dir_ / "missing-folder").string() +
+    EXPECT_EQ(notice->text, "保存setting.ini失败！\n无法在文件夹“" + PathText(dir_ / "missing-folder") +
                                 "”中创建临时文件（文件或文件夹不存在）");
     EXPECT_FALSE(model.view().running);
     EXPECT_EQ(model.phase(), 0);

@@ -158,6 +158,7 @@ TEST_F(BankBackupsTest, RestoreStopsForAnOutsideWriteAndLosesNothing)
 // the backup simply comes back, readable again.
 TEST_F(BankBackupsTest, RestoreWorksWhenTheCurrentFileIsUnreadable)
 {
+    ZICALC_SKIP_ON_WINDOWS("no mode bits take the right to read away");
     ASSERT_TRUE(Modify("改过").done);
     const BankBackup older = backups().List().front();
     std::filesystem::permissions(bankPath, std::filesystem::perms::none);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -156,11 +154,12 @@ TEST_F(BankMergeFileTest, OnlyARegularFileOfSaneSizeIsMerged)
 {
     const std::filesystem::path bank = dir_ / "test.dat";
     Spit(bank, Gbk(kOurs));
-    const std::filesystem::path fifo = dir_ / "fifo";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(PreviewMergeFiles(bank, fifo).message,
-              "无法合并：“" + fifo.string() + "”不是普通文件，没有写入任何内容！");
-    EXPECT_EQ(PreviewMergeFiles(bank, "/dev/zero").message, "无法合并：“/dev/zero”不是普通文件，没有写入任何内容！");
+    if (const std::filesystem::path fifo = dir_ / "fifo"; test::MakeFifo(fifo)) {
+        EXPECT_EQ(PreviewMergeFiles(bank, fifo).message,
+                  "无法合并：“" + PathText(fifo) + "”不是普通文件，没有写入任何内容！");
+    }
+    const std::string device = test::kWindows ? "NUL" : "/dev/zero";
+    EXPECT_EQ(PreviewMergeFiles(bank, device).message, "无法合并：“" + device + "”不是普通文件，没有写入任何内容！");
     // A line broken by a lone CR is named a line break, not a quote.
     Spit(dir_ / "theirs.dat", Gbk("1,古代常识,新题\r二,答,甲,乙,丙\r\n"));
     EXPECT_EQ(PreviewMergeFiles(bank, dir_ / "theirs.dat").message,

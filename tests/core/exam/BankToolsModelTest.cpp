@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <optional>
 #include <string>
@@ -194,20 +193,21 @@ TEST_F(BankToolsModelTest, UnreadableOrMalformedFilesAreRefusedWithoutAPreview)
     // block the window in its open.
     const auto folder = dir_ / "folder.dat";
     std::filesystem::create_directory(folder);
-    const auto fifo = dir_ / "pipe.dat";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const auto quoted = [](const std::filesystem::path& p) { return "“" + p.string() + "”"; };
-    const struct {
+    const auto quoted = [](const std::filesystem::path& p) { return "“" + PathText(p) + "”"; };
+    struct Refused {
         std::filesystem::path path;
         std::string warning;
-    } refused[] = {
+    };
+    std::vector<Refused> refused = {
         {dir_ / "missing.dat", "无法合并：找不到文件" + quoted(dir_ / "missing.dat") + "，没有写入任何内容！"},
         {folder, "无法合并：" + quoted(folder) + "不是普通文件，没有写入任何内容！"},
-        {fifo, "无法合并：" + quoted(fifo) + "不是普通文件，没有写入任何内容！"},
     };
+    if (const auto fifo = dir_ / "pipe.dat"; test::MakeFifo(fifo)) {
+        refused.push_back({fifo, "无法合并：" + quoted(fifo) + "不是普通文件，没有写入任何内容！"});
+    }
     BankToolsModel model(bank_, *backups_);
     for (const auto& r : refused) {
-        SCOPED_TRACE(r.path.string());
+        SCOPED_TRACE(PathText(r.path));
         EXPECT_EQ(model.PreviewFile(r.path).warning(), r.warning);
         EXPECT_FALSE(model.view().previewVisible);
     }

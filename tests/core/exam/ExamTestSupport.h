@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "TestPlatform.h"
 #include "core/app/Gbk.h"
 #include "core/exam/QuestionBank.h"
 
@@ -58,8 +61,10 @@ inline std::string NumberedBank(int n)
     return text;
 }
 
+#ifndef _WIN32
 // Runs `body` with an ordinary user's rights (root reads a file whatever its mode) in a child
 // process when the tests run as root, with `dir` opened to that user; true when `body` said so.
+// (Windows has no mode bits to take the rights away; tests using this skip there.)
 inline bool AsOrdinaryUser(const std::filesystem::path& dir, const std::function<bool()>& body)
 {
     if (::geteuid() != 0) {
@@ -78,6 +83,13 @@ inline bool AsOrdinaryUser(const std::filesystem::path& dir, const std::function
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#else
+inline bool AsOrdinaryUser(const std::filesystem::path&, const std::function<bool()>&)
+{
+    ADD_FAILURE() << "a test that takes rights away by mode bits runs on Windows: it must skip there";
+    return false;
+}
+#endif
 
 // A fresh directory for one test, removed afterwards.
 class TempDirTest : public ::testing::Test {
@@ -85,17 +97,9 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("zicalc-exam-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = test::MakeTestFolder(std::string("exam-") + info->test_suite_name() + "-" + info->name());
     }
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(dir_, ec);
-    }
+    void TearDown() override { test::RemoveTestFolder(dir_); }
     std::filesystem::path dir_;
 };
 

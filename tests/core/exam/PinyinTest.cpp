@@ -88,7 +88,7 @@ TEST(PinyinReadingsTest, CoversEveryGb2312Character)
     int characters = 0;
     std::vector<std::string> missing;
     for (int row = 0xB0; row <= 0xF7; ++row) {
-        for (int cell = 0xA1; cell <= 0xFE; ++cell) {
+        for (int cell = 0xA1; cell <= (row == 0xD7 ? 0xF9 : 0xFE); ++cell) {
             const std::string bytes{static_cast<char>(row), static_cast<char>(cell)};
             const GbkResult decoded = DecodeGbk(bytes);
             if (!decoded.ok() || decoded.text.empty()) {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -190,7 +191,8 @@ TEST_F(Store, AFailedWriteChangesNothingAndIsNotDone)
 
 TEST_F(Store, AReadOnlyDirectoryFailsTheSaveCleanly)
 {
-    if (::geteuid() == 0) {
+    ZICALC_SKIP_ON_WINDOWS("a folder's read-only attribute does not stop writes into it");
+    if (test::IsRoot()) {
         GTEST_SKIP() << "root writes into read-only directories";
     }
     LoadText(NumberedBank(3));
@@ -306,6 +308,7 @@ TEST_F(Store, EveryRewriteIsTheWholeBankAsWritten)
 // The player's link to a synced folder stays a link through every kind of save.
 TEST_F(Store, EditsGoThroughASymbolicLinkToTheFileItNames)
 {
+    ZICALC_SKIP_ON_WINDOWS("symbolic links need administrator rights there");
     std::filesystem::create_directory(dir_ / "synced");
     const std::filesystem::path target = dir_ / "synced" / "bank.dat";
     Spit(target, Gbk(NumberedBank(5)));
@@ -441,6 +444,9 @@ class StoreRefusal : public Store, public testing::WithParamInterface<RefusedBan
 TEST_P(StoreRefusal, AtLoadWithItsReason)
 {
     GetParam().make(File());
+    if (IsSkipped()) {
+        return;
+    }
     store_ = std::make_unique<QuestionStore>(bank_, File());
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(store_->Load(), GetParam().message);
@@ -448,25 +454,31 @@ TEST_P(StoreRefusal, AtLoadWithItsReason)
     EXPECT_EQ(bank_.Count(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Store, StoreRefusal,
-    testing::Values(RefusedBank{"Fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
-                                "题库文件不是普通文件，无法读取！"},
-                    RefusedBank{"OverSixtyFourMegabytes",
-                                [](const std::filesystem::path& f) {
-                                    Spit(f, Gbk(NumberedBank(3)));
-                                    std::filesystem::resize_file(f, 64u * 1024 * 1024 + 1);
-                                },
-                                "题库文件超过了64MB，不是正常的题库，没有读入！"},
-                    RefusedBank{"ALineOverSixtyFourKilobytes",
-                                [](const std::filesystem::path& f) {
-                                    Spit(f, Gbk(NumberedBank(2)) + "3,a," + std::string(70000, 'x') + ",b,c,d,e\r\n");
-                                },
-                                "题库第3行超过了64KB，不是正常的题目，题库没有读入！"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Store, StoreRefusal,
+                         testing::Values(RefusedBank{"Fifo",
+                                                     [](const std::filesystem::path& f) {
+                                                         if (!test::MakeFifo(f)) {
+                                                             GTEST_SKIP() << "not on Windows: no FIFOs there";
+                                                         }
+                                                     },
+                                                     "题库文件不是普通文件，无法读取！"},
+                                         RefusedBank{"OverSixtyFourMegabytes",
+                                                     [](const std::filesystem::path& f) {
+                                                         Spit(f, Gbk(NumberedBank(3)));
+                                                         std::filesystem::resize_file(f, 64u * 1024 * 1024 + 1);
+                                                     },
+                                                     "题库文件超过了64MB，不是正常的题库，没有读入！"},
+                                         RefusedBank{"ALineOverSixtyFourKilobytes",
+                                                     [](const std::filesystem::path& f) {
+                                                         Spit(f, Gbk(NumberedBank(2)) + "3,a," +
+                                                                     std::string(70000, 'x') + ",b,c,d,e\r\n");
+                                                     },
+                                                     "题库第3行超过了64KB，不是正常的题目，题库没有读入！"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Store, AnUnreadableFileIsSaidToBeUnreadableNotMissing)
 {
+    ZICALC_SKIP_ON_WINDOWS("no mode bits take the right to read away");
     Spit(File(), Gbk(NumberedBank(3)));
     std::filesystem::permissions(File(), std::filesystem::perms::none);
     const std::filesystem::path file = File();
@@ -567,6 +579,9 @@ TEST(StoreMessages, BadLinesAreListedOnce)
 // would show as a short or broken last line, a missing line break or a count out of step.
 TEST_F(Store, AKillDuringASaveLeavesAWholeFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "not on Windows: no fork there";
+#else
     constexpr std::size_t kCount = 3000;
     for (int round = 0; round < 12; ++round) {
         Spit(File(), Gbk(NumberedBank(static_cast<int>(kCount))));
@@ -601,6 +616,39 @@ TEST_F(Store, AKillDuringASaveLeavesAWholeFile)
             ASSERT_EQ(content.records[k].id, std::to_string(k + 1)) << "round " << round;
         }
     }
+#endif
+}
+
+// A bank moves between the Linux and the Windows build (a folder copied to another PC) byte for
+// byte: the same questions make the same bytes on both (GBK, CR LF, the euro sign and a
+// user-defined character as code page 936 writes them), and those bytes read back as the same
+// questions. The bytes are the Linux build's; this test runs on both builds.
+TEST_F(Store, ABankIsTheSameBytesOnEverySystem)
+{
+    const std::vector<QuestionRecord> records = {
+        {"1", "古代常识", "价格是五€吗？", "是", "否", "不知道", "也许"},
+        {"2", "历史知识", "“齐天大圣”是谁？", "孙悟空", "猪八戒", "沙僧", "唐僧"},
+        {"3", "古代常识", "造字\uE000与—·―", "甲", "乙", "丙", "丁"},
+    };
+    const std::string bytes =
+        "1,\xB9\xC5\xB4\xFA\xB3\xA3\xCA\xB6,\xBC\xDB\xB8\xF1\xCA\xC7\xCE\xE5\x80\xC2\xF0\xA3\xBF,\xCA\xC7,\xB7\xF1,"
+        "\xB2\xBB\xD6\xAA\xB5\xC0,\xD2\xB2\xD0\xED\r\n"
+        "2,\xC0\xFA\xCA\xB7\xD6\xAA\xCA\xB6,\xA1\xB0\xC6\xEB\xCC\xEC\xB4\xF3\xCA\xA5\xA1\xB1\xCA\xC7\xCB\xAD\xA3\xBF,"
+        "\xCB\xEF\xCE\xF2\xBF\xD5,\xD6\xED\xB0\xCB\xBD\xE4,\xC9\xB3\xC9\xAE,\xCC\xC6\xC9\xAE\r\n"
+        "3,\xB9\xC5\xB4\xFA\xB3\xA3\xCA\xB6,\xD4\xEC\xD7\xD6\xAA\xA1\xD3\xEB\xA1\xAA\xA1\xA4\xA8\x44,\xBC\xD7,\xD2\xD2,"
+        "\xB1\xFB,\xB6\xA1\r\n";
+    const std::filesystem::path file = dir_ / PathFromUtf8("游戏 工具") / PathFromUtf8("题库.dat");
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(WriteQuestionFile(file, records).ok());
+    EXPECT_EQ(Slurp(file), bytes);
+
+    Spit(file, bytes);
+    const std::optional<QuestionFileRead> read = ReadQuestionFile(file);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->content.undecodableLine);
+    EXPECT_EQ(read->content.records, records);
+    ASSERT_TRUE(WriteQuestionFile(file, read->content.records).ok());
+    EXPECT_EQ(Slurp(file), bytes);
 }
 
 }  // namespace

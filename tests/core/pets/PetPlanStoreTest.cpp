@@ -202,6 +202,7 @@ TEST_F(PlanStore, AFileEditedElsewhereIsReadAgainNotOverwritten)
 
 TEST_F(PlanStore, AFolderThatRefusesTheWriteLosesNothing)
 {
+    ZICALC_SKIP_ON_WINDOWS("a folder's read-only attribute does not stop writes into it");
     const std::filesystem::path folder = dir_ / "ro";
     std::filesystem::create_directory(folder);
     {
@@ -228,6 +229,7 @@ TEST_F(PlanStore, AFolderThatRefusesTheWriteLosesNothing)
 
 TEST_F(PlanStore, AFileThatCannotBeReadIsNeitherEmptiedNorOverwritten)
 {
+    ZICALC_SKIP_ON_WINDOWS("no mode bits take the right to read away");
     Spit(File(), "{}");
     std::filesystem::permissions(File(), std::filesystem::perms::none);
     const bool held = AsOrdinaryUser(dir_, [this] {
