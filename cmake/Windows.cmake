@@ -10,6 +10,7 @@ target_link_options(zicalc PRIVATE -static -static-libgcc -static-libstdc++)
 # into one .ico; the resource script adds the manifest and the version information.
 enable_language(RC)
 find_program(ZICALC_RSVG_CONVERT rsvg-convert REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(generated ${CMAKE_BINARY_DIR}/windows-resources)
 file(MAKE_DIRECTORY ${generated})
 set(zicalc_icon_images)
