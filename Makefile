@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 RUN_DIR   ?= $(BUILD_DIR)/run
 JOBS      ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-windows-core package screenshots bench fuzz fuzz-setting fuzz-bank fuzz-plan format format-check sanitize clean
+.PHONY: all deps configure build run test test-windows-core package windows windows-deps test-windows test-windows-exe screenshots bench fuzz fuzz-setting fuzz-bank fuzz-plan format format-check sanitize clean
 
 all: build
 
@@ -89,6 +89,23 @@ sanitize: deps
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target zicalc_core_tests
 	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -L core -j $(JOBS) --output-on-failure
+
+# Windows: zicalc.exe cross-built against a static Qt, packed as
+# $(BUILD_DIR)/windows/zicalc-<version>-win64.zip. The first run builds Qt, Tesseract and
+# Leptonica for Windows into the user's cache folder (scripts/build-windows-deps); see README.md.
+WINDOWS_DIR ?= $(BUILD_DIR)/windows
+windows-deps:
+	@bash scripts/build-windows-deps
+windows:
+	@bash scripts/build-windows $(WINDOWS_DIR)
+
+# The core tests under Wine (test-windows-core), then the real zicalc.exe from the zip under Wine
+# in the private desktop.
+test-windows: test-windows-core test-windows-exe
+test-windows-exe: windows
+	@bash tests/windows/single_instance.sh $(WINDOWS_DIR)/cmake/tests/windows/single_instance_probe.exe \
+		$(WINDOWS_DIR)/cmake/tests/windows/foreign_client.exe $(WINDOWS_DIR)/wine-single-instance
+	@bash scripts/with-desktop bash tests/windows/exe_smoke.sh $(WINDOWS_DIR)
 
 # Keeps the run directory: it holds the user's question bank and clock calibration.
 clean:

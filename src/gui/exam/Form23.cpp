@@ -10,7 +10,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/app/FileIo.h"
 #include "gui/exam/MergeConflictTable.h"
 #include "gui/widgets/ApplyOutcome.h"
 #include "gui/widgets/DcButton.h"
@@ -98,8 +97,7 @@ Form23::Form23(std::filesystem::path bankPath, BankBackups& backups, QWidget* pa
     layout->addLayout(row);
 
     connect(restore_, &DcButton::clickedIndex, this, [this] { act(model_.Restore()); });
-    connect(merge, &DcButton::clickedIndex, this,
-            [this] { act(model_.PreviewFile(PathFromUtf8(ToStd(chooseFile_(this))))); });
+    connect(merge, &DcButton::clickedIndex, this, [this] { act(model_.PreviewFile(ToPath(chooseFile_(this)))); });
     connect(close, &DcButton::clickedIndex, this, &QDialog::accept);
     connect(mergeConfirm_, &DcButton::clickedIndex, this, [this] { act(model_.Merge()); });
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int r) {

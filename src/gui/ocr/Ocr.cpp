@@ -1,7 +1,6 @@
 #include "gui/ocr/Ocr.h"
 
-#include <dlfcn.h>
-#include <tesseract/capi.h>
+#include "gui/ocr/TesseractLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -274,68 +273,6 @@ QString JoinRecognisedText(const QString& raw)
         i = end;
     }
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(out.constData()), out.size());
-}
-
-// The engine's library, loaded on the first reading rather than linked: it brings some eighty
-// shared libraries with it (network, archive and crypto ones among them), which would cost every
-// start of the program time and memory for a feature used only in the exam.
-struct Tesseract {
-    decltype(&TessBaseAPICreate) create = nullptr;
-    decltype(&TessBaseAPIDelete) destroy = nullptr;
-    decltype(&TessBaseAPIInit4) init = nullptr;
-    decltype(&TessBaseAPIEnd) end = nullptr;
-    decltype(&TessBaseAPISetVariable) setVariable = nullptr;
-    decltype(&TessBaseAPISetPageSegMode) setPageSegMode = nullptr;
-    decltype(&TessBaseAPISetImage) setImage = nullptr;
-    decltype(&TessBaseAPISetSourceResolution) setSourceResolution = nullptr;
-    decltype(&TessBaseAPIRecognize) recognize = nullptr;
-    decltype(&TessBaseAPIGetUTF8Text) getUtf8Text = nullptr;
-    decltype(&TessBaseAPIMeanTextConf) meanTextConf = nullptr;
-    decltype(&TessDeleteText) deleteText = nullptr;
-    decltype(&TessBaseAPIClear) clear = nullptr;
-    decltype(&TessMonitorCreate) createMonitor = nullptr;
-    decltype(&TessMonitorDelete) deleteMonitor = nullptr;
-    decltype(&TessMonitorSetCancelFunc) setCancelFunc = nullptr;
-    decltype(&TessMonitorSetCancelThis) setCancelThis = nullptr;
-};
-
-// The library's functions, or null when it is not installed (loaded once, never unloaded).
-const Tesseract* LoadTesseract()
-{
-    static const std::optional<Tesseract> loaded = []() -> std::optional<Tesseract> {
-        void* library = dlopen(ZICALC_TESSERACT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) {
-            return std::nullopt;
-        }
-        Tesseract t;
-        bool complete = true;
-        const auto resolve = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            complete = complete && function != nullptr;
-        };
-        resolve(t.create, "TessBaseAPICreate");
-        resolve(t.destroy, "TessBaseAPIDelete");
-        resolve(t.init, "TessBaseAPIInit4");
-        resolve(t.end, "TessBaseAPIEnd");
-        resolve(t.setVariable, "TessBaseAPISetVariable");
-        resolve(t.setPageSegMode, "TessBaseAPISetPageSegMode");
-        resolve(t.setImage, "TessBaseAPISetImage");
-        resolve(t.setSourceResolution, "TessBaseAPISetSourceResolution");
-        resolve(t.recognize, "TessBaseAPIRecognize");
-        resolve(t.getUtf8Text, "TessBaseAPIGetUTF8Text");
-        resolve(t.meanTextConf, "TessBaseAPIMeanTextConf");
-        resolve(t.deleteText, "TessDeleteText");
-        resolve(t.clear, "TessBaseAPIClear");
-        resolve(t.createMonitor, "TessMonitorCreate");
-        resolve(t.deleteMonitor, "TessMonitorDelete");
-        resolve(t.setCancelFunc, "TessMonitorSetCancelFunc");
-        resolve(t.setCancelThis, "TessMonitorSetCancelThis");
-        if (!complete) {
-            return std::nullopt;
-        }
-        return t;
-    }();
-    return loaded ? &*loaded : nullptr;
 }
 
 // One engine per thread, made on the thread's first request and kept for the next ones.

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ inline QString ToQ(std::string_view utf8)
 inline std::string ToStd(const QString& text)
 {
     return text.toStdString();
+}
+// A file name as a path: through UTF-16, since a narrow string would be read in the ANSI code page
+// on Windows and break every folder named in Chinese.
+inline std::filesystem::path ToPath(const QString& fileName)
+{
+    return std::filesystem::path(fileName.toStdU16String());
 }
 inline QColor ToQColor(Rgb c)
 {

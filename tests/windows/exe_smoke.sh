@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The real zicalc.exe from the Windows zip, under Wine in the private desktop (started by
+# scripts/with-desktop): unzipped into a folder named in Chinese with a space, it starts and shows
+# its main window, a second start brings the first to the front and ends, and closing the main
+# window ends the program. Wine's own prefix lives under the build folder, made on first use.
+#
+#   tests/windows/exe_smoke.sh WINDOWS_BUILD_DIR
+set -uo pipefail
+failure_windows='zi|Wine|wine'
+# shellcheck source=SCRIPTDIR/../desktop/lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop/lib/common.sh"
+
+out=$(cd "$1" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+zip=$(ls -t "$out"/zicalc-*-win64.zip 2>/dev/null | head -n1)
+[ -n "$zip" ] || { echo "exe_smoke: no zicalc-*-win64.zip in $out: run make windows" >&2; exit 1; }
+artifacts=$out/smoke-artifacts
+mkdir -p "$artifacts"
+
+export WINEPREFIX=$out/wineprefix WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko: nothing here needs them, and their installers would ask on the first start.
+export WINEDLLOVERRIDES='mscoree,mshtml='
+# The private desktop sets the xcb platform for Linux programs; the Windows Qt has only its own.
+unset QT_QPA_PLATFORM
+if [ ! -e "$WINEPREFIX/system.reg" ]; then
+  log "Making the Wine prefix $WINEPREFIX (once)."
+  wineboot -i >/dev/null 2>&1 || fail "wineboot could not make the Wine prefix"
+  wineserver -w
+fi
+
+# A folder as players name theirs: Chinese, with a space.
+folder="$WINEPREFIX/drive_c/游戏 工具/计算器"
+rm -rf "$WINEPREFIX/drive_c/游戏 工具"
+mkdir -p "$folder"
+python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' "$zip" "$folder" ||
+  fail "could not unzip $zip"
+for f in zicalc.exe 说明.txt tessdata/chi_sim.traineddata licenses/README.txt; do
+  [ -f "$folder/$f" ] || fail "the zip holds no $f"
+done
+for f in test.dat setting.ini; do
+  [ ! -e "$folder/$f" ] || fail "the zip holds $f: unzipping it over a player's folder would replace theirs"
+done
+
+pid=
+work=$folder
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null
+  wineserver -k 2>/dev/null
+}
+trap cleanup EXIT
+
+main_windows() { xdotool search --onlyvisible --name '^zi多功能计算器' 2>/dev/null; }
+one_main_window() { [ "$(main_windows | wc -l)" -eq 1 ]; }
+
+# The program runs in its own folder, as a double-click in Explorer starts it.
+cd "$folder" || fail "cannot enter $folder"
+log "Starting C:\\游戏 工具\\计算器\\zicalc.exe"
+start=$(date +%s%N)
+wine zicalc.exe &
+pid=$!
+wait_for 60 one_main_window || fail "the main window did not appear within 60 s"
+startup_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+wid=$(main_windows)
+# The process started is the program itself (Wine runs it in place), so its end can be watched.
+kill -0 "$pid" 2>/dev/null || fail "the started process ended while its window is up: cannot watch the program"
+log "main window \"$(xdotool getwindowname "$wid")\" after ${startup_ms} ms"
+sleep 1
+import -window "$wid" "$artifacts/main-window.png" 2>/dev/null && log "screenshot: $artifacts/main-window.png"
+
+# The first start fills the folder beside the program with the starter bank (from inside the exe).
+cmp -s test.dat "$here/data/test.dat" || fail "test.dat beside zicalc.exe is not the starter bank"
+log "test.dat beside zicalc.exe is the starter bank"
+
+# A second start ends and opens nothing, the first coming to the front.
+log "A second start ends at once with status 0 and opens nothing."
+xdotool windowminimize "$wid" 2>/dev/null
+timeout 30 wine zicalc.exe
+status=$?
+[ "$status" -eq 0 ] || fail "the second start ended with status $status"
+kill -0 "$pid" 2>/dev/null || fail "the first instance ended when the second started"
+wait_for 10 one_main_window || fail "after a second start there are $(main_windows | wc -l) main windows on screen"
+
+# Closing the main window (as its title bar's close button does) ends the program.
+log "Closing the main window ends the program."
+wid=$(main_windows | head -n1)
+xdotool windowactivate --sync "$wid" 2>/dev/null
+xdotool key --clearmodifiers alt+F4
+wait_for 20 ended || fail "the program was still running 20 s after its main window was closed"
+wait "$pid"
+status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+log "exe smoke: all checks passed (start-up ${startup_ms} ms under Wine)"
