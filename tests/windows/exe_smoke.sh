@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real zicalc.exe from the Windows zip, under Wine in the private desktop (started by
 # scripts/with-desktop): unzipped into a folder named in Chinese with a space, it starts and shows
-# its main window, a second start brings the first to the front and ends, and closing the main
+# its main window, a second start brings the first to the front and ends, a question added through
+# the window lands in test.dat (GBK, CR LF) unless the file is read-only, and closing the main
 # window ends the program. Wine's own prefix lives under the build folder, made on first use.
 #
 #   tests/windows/exe_smoke.sh WINDOWS_BUILD_DIR
@@ -79,6 +80,57 @@ status=$?
 [ "$status" -eq 0 ] || fail "the second start ended with status $status"
 kill -0 "$pid" 2>/dev/null || fail "the first instance ended when the second started"
 wait_for 10 one_main_window || fail "after a second start there are $(main_windows | wc -l) main windows on screen"
+
+# A question added through the window lands in test.dat as the old tool wrote it: GBK, CR LF.
+# Chinese text reaches Wine through the X clipboard (typed keys would be remapped one by one, and
+# Wine drops most of them). Positions are those of the window at scale 1.
+click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.4; }
+paste_into() { # paste_into X Y TEXT
+  printf %s "$3" | xclip -selection clipboard
+  click "$1" "$2"
+  xdotool key --clearmodifiers ctrl+a ctrl+v
+  sleep 0.3
+}
+add_question() { # add_question QUESTION ANSWER WRONG1 WRONG2 WRONG3
+  click 208 473  # 添加 on the 科举 page
+  sleep 1
+  paste_into 330 94 "$1"
+  paste_into 330 120 "$2"
+  paste_into 330 146 "$3"
+  paste_into 330 172 "$4"
+  paste_into 330 198 "$5"
+  click 247 285  # 添加 in the frame
+  sleep 1.5
+  click 411 285  # 退出
+  sleep 0.5
+}
+log "A question added through the window lands in test.dat (GBK, CR LF)."
+wid=$(main_windows | head -n1)
+xdotool windowactivate --sync "$wid" 2>/dev/null
+click 365 17  # the 科举 tab
+sleep 1
+add_question 长安城东门外的桥名叫什么 灞桥 渭桥 洛桥 赵州桥
+expected=$(printf '121,其它题目,长安城东门外的桥名叫什么,灞桥,渭桥,洛桥,赵州桥\r\n' | iconv -f UTF-8 -t GBK | od -An -tx1)
+[ "$(tail -n1 test.dat | od -An -tx1)" = "$expected" ] ||
+  fail "the question added is not the last line of test.dat in GBK with CR LF: $(tail -n1 test.dat | iconv -f GBK -t UTF-8 2>&1)"
+import -window "$wid" "$artifacts/question-added.png" 2>/dev/null
+
+# The read-only attribute is honoured: 添加 says the bank cannot be saved, and the file stays as it is.
+log "A read-only test.dat is left as it is, and the player is told."
+wine cmd /c attrib +r test.dat >/dev/null 2>&1
+before=$(md5sum <test.dat)
+click 208 473  # 添加 on the 科举 page
+sleep 1.5
+boxes=$(xdotool search --onlyvisible --name '警告框' 2>/dev/null)
+[ -n "$boxes" ] || fail "adding to a read-only test.dat told the player nothing"
+import -window root "$artifacts/read-only-refused.png" 2>/dev/null
+for w in $boxes; do
+  xdotool windowactivate --sync "$w" 2>/dev/null
+  xdotool key Return
+  sleep 0.5
+done
+[ "$(md5sum <test.dat)" = "$before" ] || fail "a read-only test.dat was changed"
+wine cmd /c attrib -r test.dat >/dev/null 2>&1
 
 # Closing the main window (as its title bar's close button does) ends the program.
 log "Closing the main window ends the program."
