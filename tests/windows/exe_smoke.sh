@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real zicalc.exe from the Windows zip, under Wine in the private desktop (started by
 # scripts/with-desktop): unzipped into a folder named in Chinese with a space, it starts and shows
-# its main window, a second start brings the first to the front and ends, a question added through
+# its main window, a second start brings the first to the front and ends, the secondary windows open
+# and close, a question added through
 # the window lands in test.dat (GBK, CR LF) unless the file is read-only, and closing the main
 # window ends the program. Wine's own prefix lives under the build folder, made on first use.
 #
@@ -80,6 +81,43 @@ status=$?
 [ "$status" -eq 0 ] || fail "the second start ended with status $status"
 kill -0 "$pid" 2>/dev/null || fail "the first instance ended when the second started"
 wait_for 10 one_main_window || fail "after a second start there are $(main_windows | wc -l) main windows on screen"
+
+# The secondary windows open from their buttons and close with Esc (or their close button), the
+# main window staying up: the mini window and the bank tools from the 科举 page, the cards and the
+# clock from the 其它 page. Positions are those of the window at scale 1.
+others() { # the visible windows other than the main one, as "id:title"
+  local w
+  for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    [ "$w" = "$wid" ] && continue
+    local title
+    title=$(xdotool getwindowname "$w" 2>/dev/null)
+    [ "$title" = panel ] || echo "$w:$title"
+  done
+}
+opened() { others | cut -d: -f2- | grep -qF -- "$1"; }
+wid=$(main_windows | head -n1)
+for spec in "365 432 473 科举查询(迷你)" "365 507 473 题库备份与合并" "430 43 406 各官职所需贡献" \
+  "430 108 406 家具配方" "430 172 406 商会系统(召唤兽店)" "430 237 406 剧情攻略" "430 303 406 提醒" \
+  "430 450 126 打造裁缝炼金基础/最高数值"; do
+  read -r tab x y title <<<"$spec"
+  xdotool windowactivate --sync "$wid" 2>/dev/null
+  xdotool mousemove --window "$wid" "$tab" 17 click 1
+  sleep 1
+  xdotool mousemove --window "$wid" "$x" "$y" click 1
+  wait_for 10 opened "$title" ||
+    fail "the window \"$title\" did not open (open: $(others | cut -d: -f2- | tr '\n' '|'))"
+  log "opened \"$title\""
+  for key in Escape alt+F4; do
+    for w in $(others | cut -d: -f1); do
+      xdotool windowactivate --sync "$w" 2>/dev/null
+      xdotool key --clearmodifiers "$key"
+      sleep 0.6
+    done
+  done
+  [ -z "$(others)" ] || fail "still open after \"$title\": $(others | cut -d: -f2- | tr '\n' '|')"
+  kill -0 "$pid" 2>/dev/null || fail "the program ended while closing \"$title\""
+  wait_for 10 one_main_window || fail "the main window is not back after \"$title\""
+done
 
 # A question added through the window lands in test.dat as the old tool wrote it: GBK, CR LF.
 # Chinese text reaches Wine through the X clipboard (typed keys would be remapped one by one, and
