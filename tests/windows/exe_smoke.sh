@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The real zicalc.exe from the Windows zip, under Wine in the private desktop (started by
 # scripts/with-desktop): unzipped into a folder named in Chinese with a space, it starts and shows
-# its main window, a second start brings the first to the front and ends, the secondary windows open
-# and close, a question added through
-# the window lands in test.dat (GBK, CR LF) unless the file is read-only, and closing the main
-# window ends the program. Wine's own prefix lives under the build folder, made on first use.
+# its main window, a second start brings the first to the front and ends, the secondary windows
+# open and close, a question added through the window lands in test.dat (GBK, CR LF) unless the
+# file is read-only, and closing the main window ends the program. Wine's own prefix lives under
+# the build folder, made on first use.
 #
 #   tests/windows/exe_smoke.sh WINDOWS_BUILD_DIR
 set -uo pipefail
