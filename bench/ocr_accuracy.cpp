@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -246,7 +247,10 @@ struct Options final {
     int size = 0;      // only the renderings at this pixel size; 0 = all
     quint32 seed = 0;  // another seed: other textures and noise, other questions not in the bank
     QString bankFile = QStringLiteral(ZICALC_STARTER_BANK);
-    bool onePass = false;  // never read a picture a second time
+    bool onePass = false;               // never read a picture a second time
+    std::vector<std::size_t> only;      // these starter questions only (1 = the first), instead of a sample
+    std::vector<std::size_t> leaveOut;  // starter questions (1 = the first) kept out of the bank and read as unknown
+    bool noTies = false;                // never read a picture restricted to the characters of tied twins
 };
 
 Options Parse(const QStringList& args)
@@ -277,12 +281,23 @@ Options Parse(const QStringList& args)
             o.csv = next();
         } else if (a == u"--bank") {
             o.bankFile = next();
+        } else if (a == u"--only") {
+            for (const QString& n : next().split(u',')) {
+                o.only.push_back(n.toULongLong() - 1);
+            }
+        } else if (a == u"--leave-out") {
+            for (const QString& n : next().split(u',')) {
+                o.leaveOut.push_back(n.toULongLong() - 1);
+            }
+        } else if (a == u"--no-ties") {
+            o.noTies = true;
         } else if (a == u"--one-pass") {
             o.onePass = true;
         } else {
             std::fprintf(stderr,
                          "usage: ocr_accuracy [--sample N] [--unknown N] [--bank-size N] [--size PX] [--seed N] "
-                         "[--dump DIR] [--csv FILE] [--bank FILE] [--one-pass]\n");
+                         "[--dump DIR] [--csv FILE] [--bank FILE] [--one-pass] [--no-ties] [--only N,N...] "
+                         "[--leave-out N,N...]\n");
             std::exit(2);
         }
     }
@@ -357,6 +372,15 @@ int main(int argc, char** argv)
         }
     }
     std::vector<QuestionRecord> records = starter;
+    // A starter question left out of the bank becomes one not in it: the hard case of a question
+    // whose twin (湖笔 for 徽墨) the bank holds. Its place goes to a question of another generator.
+    const std::vector<QuestionRecord> fillers = GenerateQuestions(options.leaveOut.size(), kBankSeed - 1);
+    for (std::size_t k = 0; k < options.leaveOut.size(); ++k) {
+        if (const std::size_t q = options.leaveOut[k]; q < starter.size()) {
+            records[q] = fillers[k];
+            unknown.push_back(starter[q]);
+        }
+    }
     records.insert(records.end(), std::make_move_iterator(generated.begin()), std::make_move_iterator(generated.end()));
     QuestionBank bank;
     bank.Assign(std::move(records));
@@ -378,6 +402,14 @@ int main(int argc, char** argv)
     for (std::size_t k = 0; k < count; ++k) {
         chosen.push_back(k * starter.size() / count);
     }
+    if (!options.only.empty()) {
+        chosen.clear();
+        std::copy_if(options.only.begin(), options.only.end(), std::back_inserter(chosen),
+                     [&](std::size_t q) { return q < starter.size(); });
+    }
+    std::erase_if(chosen, [&](std::size_t q) {
+        return std::find(options.leaveOut.begin(), options.leaveOut.end(), q) != options.leaveOut.end();
+    });
     std::vector<Rendering> renderings = AllRenderings();
     if (options.size != 0) {
         std::erase_if(renderings, [&](const Rendering& r) { return r.pixelSize != options.size; });
@@ -396,6 +428,8 @@ int main(int argc, char** argv)
     std::size_t right = 0;
     std::size_t total = 0;
     std::size_t readAgain = 0;
+    std::size_t readRestricted = 0;
+    std::size_t settled = 0;
     std::size_t characters = 0;
     std::size_t characterErrors = 0;
     std::vector<std::size_t> rightBy(renderings.size(), 0);
@@ -420,6 +454,16 @@ int main(int argc, char** argv)
             const std::vector<std::string_view> views(texts.begin(), texts.end());
             ranking = bank.RankSimilarQuestions(views, 8);
             ++readAgain;
+            // Twins still tied: read once more, allowed only their characters.
+            if (const std::optional<FuzzyTie> tie = options.noTies ? std::nullopt : bank.TieOf(ranking)) {
+                const OcrResult restricted = RecogniseText(image, OcrPass::Restricted, tie->alphabet);
+                afterRead = t.nsecsElapsed();
+                ++readRestricted;
+                ranking = bank.SettleTie(std::move(ranking), *tie, restricted.characters);
+                if (ranking.verdict == FuzzyVerdict::Close) {
+                    ++settled;
+                }
+            }
         }
         const qint64 afterRank = t.nsecsElapsed();
         prepareRecogniseMs.push_back(static_cast<double>(afterRead) / 1e6);
@@ -529,6 +573,9 @@ int main(int argc, char** argv)
                 percent(characterErrors, characters));
     std::printf("| readings read again at the other scales | %.2f %% (%zu/%zu) | |\n",
                 percent(readAgain, total + unknownTotal), readAgain, total + unknownTotal);
+    std::printf(
+        "| readings read once more, restricted to tied twins' characters | %.2f %% (%zu/%zu), %zu settled | |\n",
+        percent(readRestricted, total + unknownTotal), readRestricted, total + unknownTotal, settled);
     std::printf("| one line, prepared + read + ranked: median | %.0f ms | <= 400 ms |\n", Percentile(oneLineMs, 0.5));
     std::printf("| one line, prepared + read + ranked: 95th percentile | %.0f ms | <= 800 ms |\n",
                 Percentile(oneLineMs, 0.95));

@@ -146,6 +146,22 @@ std::size_t Utf8Length(std::u32string_view text)
     return n;
 }
 
+// A character as the matcher compares it, or nothing for one it drops.
+std::optional<char32_t> Normalised(char32_t c)
+{
+    if (c == kInvalid) {
+        return std::nullopt;
+    }
+    c = HalfWidth(c);
+    if (IsDropped(c)) {
+        return std::nullopt;
+    }
+    if (c >= U'A' && c <= U'Z') {
+        c += U'a' - U'A';
+    }
+    return c;
+}
+
 }  // namespace
 
 bool IsCloseSimilarity(double similarity)
@@ -158,18 +174,9 @@ void NormaliseForMatching(std::string_view utf8, std::u32string& out)
     out.clear();
     std::size_t i = 0;
     while (i < utf8.size()) {
-        char32_t c = NextCodePoint(utf8, i);
-        if (c == kInvalid) {
-            continue;
+        if (const std::optional<char32_t> c = Normalised(NextCodePoint(utf8, i))) {
+            out.push_back(*c);
         }
-        c = HalfWidth(c);
-        if (IsDropped(c)) {
-            continue;
-        }
-        if (c >= U'A' && c <= U'Z') {
-            c += U'a' - U'A';
-        }
-        out.push_back(c);
     }
 }
 
@@ -473,6 +480,123 @@ FuzzyRanking FuzzyQuestionIndex::RankReadings(const std::vector<QuestionRecord>&
         scored_.push_back(nearest);
     }
     return Verdict(max);
+}
+
+std::optional<FuzzyTie> FindTie(const std::vector<QuestionRecord>& records, const FuzzyRanking& ranking)
+{
+    if (ranking.verdict == FuzzyVerdict::Close || ranking.candidates.empty() ||
+        !IsCloseSimilarity(ranking.candidates.front().similarity)) {
+        return std::nullopt;
+    }
+    const double best = ranking.candidates.front().similarity;
+    FuzzyTie tie;
+    std::vector<std::u32string> texts;
+    for (const FuzzyCandidate& c : ranking.candidates) {
+        if (best - c.similarity + kTolerance >= kFuzzyMinLead) {
+            break;  // led clearly: not part of the tie (the candidates are best first)
+        }
+        std::u32string text = NormaliseForMatching(records[c.record].question);
+        if (std::find(texts.begin(), texts.end(), text) != texts.end()) {
+            continue;  // the same question held twice is one
+        }
+        if (texts.size() == kFuzzyMaxTied) {
+            return std::nullopt;
+        }
+        texts.push_back(std::move(text));
+        tie.records.push_back(c.record);
+    }
+    if (tie.records.size() < 2) {
+        return std::nullopt;
+    }
+    std::u32string seen;
+    const auto add = [&](char32_t c) {
+        if (seen.find(c) == std::u32string::npos) {
+            seen.push_back(c);
+            AppendUtf8(tie.alphabet, c);
+        }
+    };
+    for (std::size_t record : tie.records) {
+        const std::string& question = records[record].question;
+        std::size_t i = 0;
+        while (i < question.size()) {
+            const char32_t c = NextCodePoint(question, i);
+            if (c != kInvalid) {
+                add(c);
+                add(HalfWidth(c));  // the engine writes ？ as ?
+            }
+        }
+    }
+    return tie;
+}
+
+FuzzyRanking SettleTie(const std::vector<QuestionRecord>& records, FuzzyRanking ranking, const FuzzyTie& tie,
+                       std::span<const ReadCharacter> reading)
+{
+    std::vector<std::u32string> texts;
+    for (std::size_t record : tie.records) {
+        texts.push_back(NormaliseForMatching(records[record].question));
+    }
+    std::u32string read;  // every character read
+    std::u32string sure;  // those read with confidence
+    for (const ReadCharacter& r : reading) {
+        if (const std::optional<char32_t> c = Normalised(r.character)) {
+            read.push_back(*c);
+            if (r.confidence >= kFuzzyTieMinConfidence) {
+                sure.push_back(*c);
+            }
+        }
+    }
+    const auto heldBySure = [&](char32_t c) { return sure.find(c) != std::u32string::npos; };
+    // Each question's own characters: those none of the other tied questions holds.
+    std::optional<std::size_t> settled;
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        std::u32string own;
+        for (char32_t c : texts[t]) {
+            const bool shared = std::any_of(texts.begin(), texts.end(), [&](const std::u32string& other) {
+                return &other != &texts[t] && other.find(c) != std::u32string::npos;
+            });
+            if (!shared) {
+                own.push_back(c);
+            }
+        }
+        if (own.empty()) {
+            return ranking;  // a question inside another: nothing of its own to read
+        }
+        const bool all = std::all_of(own.begin(), own.end(), heldBySure);
+        const bool any = std::any_of(own.begin(), own.end(), heldBySure);
+        if (all && !settled) {
+            settled = t;
+        } else if (any) {
+            return ranking;  // something of two questions, or of one only in part
+        }
+    }
+    if (!settled) {
+        return ranking;
+    }
+    // And the reading as a whole must be near that question and clearly nearer than to the others.
+    std::vector<std::uint32_t> row;
+    const auto similarity = [&](const std::u32string& text) {
+        const std::size_t longer = std::max(text.size(), read.size());
+        return 1.0 - static_cast<double>(EditDistance(read, text, row)) / static_cast<double>(longer);
+    };
+    const double chosen = similarity(texts[*settled]);
+    if (!IsCloseSimilarity(chosen)) {
+        return ranking;
+    }
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        if (t != *settled && chosen - similarity(texts[t]) + kTolerance < kFuzzyMinLead) {
+            return ranking;
+        }
+    }
+    const std::size_t record = tie.records[*settled];
+    const auto it = std::find_if(ranking.candidates.begin(), ranking.candidates.end(),
+                                 [&](const FuzzyCandidate& c) { return c.record == record; });
+    if (it == ranking.candidates.end() || !IsCloseSimilarity(it->similarity)) {
+        return ranking;  // what was read first must still be near the question shown
+    }
+    std::rotate(ranking.candidates.begin(), it, it + 1);
+    ranking.verdict = FuzzyVerdict::Close;
+    return ranking;
 }
 
 }  // namespace zicalc

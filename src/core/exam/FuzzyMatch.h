@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,6 +71,36 @@ struct FuzzyRanking final {
     std::vector<FuzzyCandidate> candidates;  // best first (ties in bank order), far ones included
     FuzzyVerdict verdict = FuzzyVerdict::NoneClose;
 };
+
+// Twin questions that differ in a word (湖笔 and 徽墨 出产于今天哪个省) tie when that word is
+// misread. Read once more with the engine allowed only the characters of the tied questions, the
+// picture's misread word comes out as one of theirs, or as nothing: a word the picture does not
+// hold is dropped rather than put in (measured: a question left out of the bank never read as one
+// of its twins). The tie is settled only when that reading holds all of one question's own
+// characters (those none of the others has), each at least this sure, and none of the others'.
+inline constexpr std::size_t kFuzzyMaxTied = 4;
+inline constexpr int kFuzzyTieMinConfidence = 50;
+
+struct FuzzyTie final {
+    std::vector<std::size_t> records;  // the tied questions, one per text, best first
+    std::string alphabet;              // UTF-8: every character of their texts, each once
+};
+
+// A character of a reading with the engine's confidence in it, 0-100.
+struct ReadCharacter final {
+    char32_t character;
+    int confidence;
+};
+
+// The tie behind a ranking that is not close: the questions of different texts the best does not
+// lead by kFuzzyMinLead, when the best is close in similarity and there are two to kFuzzyMaxTied
+// of them. Nothing otherwise (a close ranking, a far one, or too many alike to read apart).
+std::optional<FuzzyTie> FindTie(const std::vector<QuestionRecord>& records, const FuzzyRanking& ranking);
+
+// The ranking with the tie settled by a reading restricted to the tie's alphabet: the one question
+// it points to first and the verdict close; the ranking unchanged when the reading settles nothing.
+FuzzyRanking SettleTie(const std::vector<QuestionRecord>& records, FuzzyRanking ranking, const FuzzyTie& tie,
+                       std::span<const ReadCharacter> reading);
 
 // Edit distance (insertions, deletions, substitutions) between two code point strings.
 std::size_t EditDistance(std::u32string_view a, std::u32string_view b, std::vector<std::uint32_t>& row);

@@ -66,6 +66,7 @@ void MiniQuery::SetSearchText(std::string_view text)
     similarities_.clear();
     index_ = 0;
     pagingAllowed_ = false;
+    tie_.reset();
     if (text.empty() || IsIgnoredMiniSearchText(text)) {
         return;
     }
@@ -76,11 +77,31 @@ void MiniQuery::SetSearchText(std::string_view text)
     if (matches_.empty()) {
         return;
     }
+    ShowMatches();
+}
+
+void MiniQuery::ShowMatches()
+{
     ShowMatch();
     if (matches_.size() >= 2) {
         view_.nextEnabled = true;
         pagingAllowed_ = true;
     }
+}
+
+void MiniQuery::SettleTie(std::span<const ReadCharacter> reading)
+{
+    if (!tie_) {
+        return;
+    }
+    const FuzzyTie tie = *std::exchange(tie_, std::nullopt);
+    const FuzzyRanking ranking = bank_.SettleTie(std::move(tiedRanking_), tie, reading);
+    if (ranking.verdict != FuzzyVerdict::Close) {
+        return;
+    }
+    view_.status.clear();
+    ListClosest(ranking);
+    ShowMatches();
 }
 
 void MiniQuery::FindClosest(std::string_view text)
@@ -89,12 +110,23 @@ void MiniQuery::FindClosest(std::string_view text)
     if (readings_.size() > 1) {
         readings.assign(readings_.begin(), readings_.end());
     }
-    const FuzzyRanking ranking = bank_.RankSimilarQuestions(readings);
+    FuzzyRanking ranking = bank_.RankSimilarQuestions(readings);
     if (ranking.verdict != FuzzyVerdict::Close) {
         // Never the nearest question as if it were the answer: the player reads the question.
         view_.status = kMiniNoneCloseStatus;
+        if (!readings_.empty()) {
+            tie_ = bank_.TieOf(ranking);
+            if (tie_) {
+                tiedRanking_ = std::move(ranking);
+            }
+        }
         return;
     }
+    ListClosest(ranking);
+}
+
+void MiniQuery::ListClosest(const FuzzyRanking& ranking)
+{
     for (const FuzzyCandidate& c : ranking.candidates) {
         if (!IsCloseSimilarity(c.similarity)) {
             break;

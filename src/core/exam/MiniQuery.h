@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,11 @@ public:
     // Text read off a picture, read more than once: the first reading becomes the search text, and
     // while it stays unchanged the closest questions are ranked against all the readings.
     void SetRecognisedReadings(std::vector<std::string> readings);
+    // Twin questions the readings could not tell apart (see FindTie), while the search text is
+    // still what was read: a reading restricted to their characters may settle it.
+    const std::optional<FuzzyTie>& tie() const { return tie_; }
+    // That reading: the question it points to is shown as close, or nothing changes.
+    void SettleTie(std::span<const ReadCharacter> reading);
     // 下翻 and 上翻.
     void Next();
     void Previous();
@@ -74,7 +80,11 @@ public:
 private:
     // The close questions as the matches, or the status that none is close.
     void FindClosest(std::string_view text);
+    // A close ranking's candidates as the matches.
+    void ListClosest(const FuzzyRanking& ranking);
     void ShowMatch();
+    // The first match shown and paging allowed when there are more.
+    void ShowMatches();
 
     QuestionBank bank_;
     std::vector<std::size_t> matches_;  // MiniMatches, as bank indices in bank order (or rank order)
@@ -83,6 +93,8 @@ private:
     bool pagingAllowed_ = false;
     Finder finder_;
     std::vector<std::string> readings_;  // of the picture the search text was read from, that text first
+    std::optional<FuzzyTie> tie_;        // left by the last ranking of readings_
+    FuzzyRanking tiedRanking_;           // that ranking
     MiniView view_{{}, {}, {}, "0", "0", false, false, {}};
 };
 

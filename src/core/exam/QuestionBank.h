@@ -3,9 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/exam/FuzzyMatch.h"
@@ -68,6 +70,13 @@ public:
     FuzzyRanking RankSimilarQuestions(std::string_view text, std::size_t max = 20) const;
     // The same for several readings of one picture, each question against the reading nearest it.
     FuzzyRanking RankSimilarQuestions(std::span<const std::string_view> readings, std::size_t max = 20) const;
+    // The twins a ranking of recognised text could not tell apart (see FindTie), and the ranking
+    // with them told apart by a reading restricted to their characters (see SettleTie).
+    std::optional<FuzzyTie> TieOf(const FuzzyRanking& ranking) const { return FindTie(records_, ranking); }
+    FuzzyRanking SettleTie(FuzzyRanking ranking, const FuzzyTie& tie, std::span<const ReadCharacter> reading) const
+    {
+        return zicalc::SettleTie(records_, std::move(ranking), tie, reading);
+    }
     // Makes that index now, for a caller that would rather pay for it before the first search
     // (about 0.1 s at 100 000 questions) than in it.
     void PrepareSimilarSearch() const;

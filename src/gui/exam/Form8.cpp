@@ -442,7 +442,7 @@ void Form8::recogniseImage(const QImage& image)
         connect(ocr_, &OcrWorker::finished, this, &Form8::onRecognised);
     }
     recognising_ = true;
-    readingAgain_ = false;
+    pass_ = OcrPass::Usual;
     recognisedImage_ = image;
     notice_.clear();
     render();
@@ -453,7 +453,14 @@ void Form8::onRecognised(const OcrResult& result)
 {
     recognising_ = false;
     const QImage image = std::exchange(recognisedImage_, QImage());
-    if (std::exchange(readingAgain_, false)) {
+    const OcrPass pass = std::exchange(pass_, OcrPass::Usual);
+    if (pass == OcrPass::Restricted) {
+        // SettleTie does nothing once the player has typed: the tie is gone with the readings.
+        if (result.status == OcrStatus::Recognised) {
+            mini_.SettleTie(result.characters);
+        }
+        render();
+    } else if (pass == OcrPass::Others) {
         // The player may have typed meanwhile: then the readings no longer serve.
         if (mini_.view().searchText == firstReading_) {
             std::vector<std::string> readings{firstReading_};
@@ -465,6 +472,15 @@ void Form8::onRecognised(const OcrResult& result)
                 }
             }
             mini_.SetRecognisedReadings(std::move(readings));
+            if (const std::optional<FuzzyTie>& tie = mini_.tie()) {
+                // Twins still tied: the misread word, read with only their characters allowed,
+                // may come out as one of theirs.
+                recognising_ = true;
+                pass_ = OcrPass::Restricted;
+                recognisedImage_ = image;
+                ocr_->recognise(image, OcrPass::Restricted, tie->alphabet);
+                return;
+            }
         }
         render();
     } else if (const std::string text = CleanRecognisedText(ToStd(result.text));
@@ -474,7 +490,7 @@ void Form8::onRecognised(const OcrResult& result)
             // Not close enough to trust: small text read at other scales misreads other
             // characters, and the readings together may tell the question apart.
             recognising_ = true;
-            readingAgain_ = true;
+            pass_ = OcrPass::Others;
             firstReading_ = text;
             recognisedImage_ = image;
             ocr_->recognise(image, OcrPass::Others);

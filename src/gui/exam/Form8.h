@@ -27,6 +27,7 @@ namespace zicalc {
 class CaptureRegions;
 class DcButton;
 class OcrWorker;
+enum class OcrPass;
 class ScreenCapture;
 struct OcrResult;
 
@@ -89,10 +90,11 @@ private:
     OcrWorker* ocr_ = nullptr;          // made on first use: the engine loads on its own thread then
     QPointer<RegionOverlay> overlay_;
     bool recognising_ = false;
-    // A first reading not close to any question: the picture is being read again at other scales.
+    // A first reading not close to any question: the picture is read again at other scales, and
+    // when that leaves twin questions tied, once more restricted to their characters.
     QImage recognisedImage_;
     std::string firstReading_;
-    bool readingAgain_ = false;
+    OcrPass pass_{};  // the pass being read (value 0: the usual one)
     bool hiddenForCapture_ = false;
     QString notice_;  // what a capture or recognition has to say, until the search text changes
 

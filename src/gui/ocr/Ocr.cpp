@@ -324,8 +324,9 @@ private:
 };
 
 // One reading of a prepared picture into result.text; false when the engine failed.
+// `characters`, when given, gets each character read with the engine's confidence in it.
 bool ReadPrepared(const Tesseract& t, TessBaseAPI* api, const QImage& prepared, const std::atomic<bool>* cancel,
-                  OcrResult& result)
+                  OcrResult& result, std::vector<ReadCharacter>* characters = nullptr)
 {
     const std::vector<int> lines = TextBands(prepared, Levels{255, 0, false, false});
     t.setPageSegMode(api, lines.size() <= 1 ? tesseract::PSM_SINGLE_LINE : tesseract::PSM_SINGLE_BLOCK);
@@ -346,6 +347,21 @@ bool ReadPrepared(const Tesseract& t, TessBaseAPI* api, const QImage& prepared, 
     result.text = JoinRecognisedText(QString::fromUtf8(text != nullptr ? text : ""));
     t.deleteText(text);
     result.confidence = t.meanTextConf(api);
+    if (characters != nullptr) {
+        characters->clear();
+        if (TessResultIterator* it = t.getIterator(api)) {
+            do {
+                char* symbol = t.iteratorText(it, tesseract::RIL_SYMBOL);
+                const QList<uint> points = QString::fromUtf8(symbol != nullptr ? symbol : "").toUcs4();
+                t.deleteText(symbol);
+                if (!points.isEmpty()) {
+                    const float confidence = t.iteratorConfidence(it, tesseract::RIL_SYMBOL);
+                    characters->push_back({static_cast<char32_t>(points.front()), static_cast<int>(confidence)});
+                }
+            } while (t.next(it, tesseract::RIL_SYMBOL));
+            t.deleteIterator(it);
+        }
+    }
     if (result.confidence < kMinimumConfidence) {
         result.text.clear();  // shapes of noise taken for a character or two
     }
@@ -354,7 +370,7 @@ bool ReadPrepared(const Tesseract& t, TessBaseAPI* api, const QImage& prepared, 
 }
 
 // The reading itself; a set `cancel` stops the engine early (the worker is going away).
-OcrResult Recognise(const QImage& image, OcrPass pass, const std::atomic<bool>* cancel)
+OcrResult Recognise(const QImage& image, OcrPass pass, const std::string& alphabet, const std::atomic<bool>* cancel)
 {
     QElapsedTimer clock;
     clock.start();
@@ -385,6 +401,24 @@ OcrResult Recognise(const QImage& image, OcrPass pass, const std::atomic<bool>* 
         result.problem = QStringLiteral(u"简体中文识别模型（%1）无法载入，请重新安装 tesseract-ocr-chi-sim。")
                              .arg(QDir(folder).filePath(QStringLiteral("chi_sim.traineddata")));
         return done(OcrStatus::Failed);
+    }
+    if (pass == OcrPass::Restricted) {
+        // Only for this reading: the engine is the thread's, and its next reading is free again.
+        t->setVariable(api, "tessedit_char_whitelist", alphabet.c_str());
+        const bool read = ReadPrepared(*t, api, prepared, cancel, result, &result.characters);
+        t->setVariable(api, "tessedit_char_whitelist", "");
+        if (!read) {
+            result.text.clear();
+            result.characters.clear();
+            result.problem = QStringLiteral(u"文字识别失败。");
+            return done(OcrStatus::Failed);
+        }
+        if (result.text.isEmpty()) {
+            result.characters.clear();
+        } else {
+            result.readings << result.text;
+        }
+        return done(result.text.isEmpty() ? OcrStatus::NoText : OcrStatus::Recognised);
     }
     std::vector<QImage> pictures;
     if (pass == OcrPass::Usual) {
@@ -424,16 +458,21 @@ OcrResult Recognise(const QImage& image, OcrPass pass, const std::atomic<bool>* 
 
 }  // namespace
 
-OcrResult RecogniseText(const QImage& image, OcrPass pass)
+OcrResult RecogniseText(const QImage& image, OcrPass pass, const std::string& alphabet)
 {
-    return Recognise(image, pass, nullptr);
+    return Recognise(image, pass, alphabet, nullptr);
 }
 
 struct OcrWorker::State {
     QThread thread;
     QObject* runner = nullptr;  // lives on the thread
     mutable QMutex mutex;
-    std::optional<std::pair<QImage, OcrPass>> waiting;
+    struct Request final {
+        QImage image;
+        OcrPass pass = OcrPass::Usual;
+        std::string alphabet;
+    };
+    std::optional<Request> waiting;
     bool working = false;
     std::atomic<bool> stopping{false};
 };
@@ -454,10 +493,10 @@ OcrWorker::~OcrWorker()
     delete state_->runner;
 }
 
-void OcrWorker::recognise(const QImage& image, OcrPass pass)
+void OcrWorker::recognise(const QImage& image, OcrPass pass, const std::string& alphabet)
 {
     QMutexLocker lock(&state_->mutex);
-    state_->waiting = std::pair(image, pass);
+    state_->waiting = State::Request{image, pass, alphabet};
     if (state_->working) {
         return;
     }
@@ -467,7 +506,7 @@ void OcrWorker::recognise(const QImage& image, OcrPass pass)
         state->runner,
         [this, state] {
             for (;;) {
-                std::pair<QImage, OcrPass> next;
+                State::Request next;
                 {
                     QMutexLocker waitingLock(&state->mutex);
                     if (!state->waiting || state->stopping) {
@@ -477,7 +516,7 @@ void OcrWorker::recognise(const QImage& image, OcrPass pass)
                     next = std::move(*state->waiting);
                     state->waiting.reset();
                 }
-                const OcrResult result = Recognise(next.first, next.second, &state->stopping);
+                const OcrResult result = Recognise(next.image, next.pass, next.alphabet, &state->stopping);
                 if (state->stopping) {
                     return;
                 }

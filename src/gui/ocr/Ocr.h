@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "core/exam/FuzzyMatch.h"
 
 namespace zicalc {
 
@@ -17,16 +21,18 @@ enum class OcrStatus { Recognised, NoText, NoModel, Failed };
 // Small text read at one scale comes out with about one character in five wrong, and at another
 // scale with other characters wrong: a reading that cannot be trusted is worth reading again.
 enum class OcrPass {
-    Usual,   // the picture at the scale that reads best
-    Others,  // the picture again one step larger and one step smaller
+    Usual,       // the picture at the scale that reads best
+    Others,      // the picture again one step larger and one step smaller
+    Restricted,  // the usual picture, the engine allowed only the characters of an alphabet
 };
 
 struct OcrResult final {
     OcrStatus status = OcrStatus::Failed;
-    QString text;          // the text read, blanks between Chinese characters removed, lines joined
-    QStringList readings;  // every text read in the pass (the first is `text`), none of them empty
-    QString problem;       // why nothing was read, for the player (NoModel, Failed)
-    int confidence = 0;    // the engine's mean confidence in the words it read, 0-100
+    QString text;                           // the text read, blanks between Chinese characters removed, lines joined
+    QStringList readings;                   // every text read in the pass (the first is `text`), none of them empty
+    QString problem;                        // why nothing was read, for the player (NoModel, Failed)
+    int confidence = 0;                     // the engine's mean confidence in the words it read, 0-100
+    std::vector<ReadCharacter> characters;  // a restricted reading's characters, each with its confidence
     qint64 milliseconds = 0;
 };
 
@@ -39,7 +45,8 @@ QImage PrepareForOcr(const QImage& image, int scaleStep = 0);
 
 // Reads the image on the calling thread. Each thread has its own engine, made on its first use
 // (loading the model takes about a second): call it from a worker thread, never the GUI thread.
-OcrResult RecogniseText(const QImage& image, OcrPass pass = OcrPass::Usual);
+// `alphabet` (UTF-8) is what a restricted pass may read.
+OcrResult RecogniseText(const QImage& image, OcrPass pass = OcrPass::Usual, const std::string& alphabet = {});
 
 // The folder holding chi_sim.traineddata, or empty when there is none. ZICALC_TESSDATA, when set,
 // is the only place looked at; otherwise a tessdata folder beside the executable, then
@@ -59,7 +66,7 @@ public:
     ~OcrWorker() override;
 
     // Reads the image; a request still waiting for the thread is replaced by this newer one.
-    void recognise(const QImage& image, OcrPass pass = OcrPass::Usual);
+    void recognise(const QImage& image, OcrPass pass = OcrPass::Usual, const std::string& alphabet = {});
     // True while a request waits or is being read (its result may still be on its way to the
     // owner's thread when this turns false).
     bool busy() const;

@@ -25,6 +25,11 @@ struct Tesseract {
     decltype(&TessMonitorDelete) deleteMonitor = nullptr;
     decltype(&TessMonitorSetCancelFunc) setCancelFunc = nullptr;
     decltype(&TessMonitorSetCancelThis) setCancelThis = nullptr;
+    decltype(&TessBaseAPIGetIterator) getIterator = nullptr;
+    decltype(&TessResultIteratorDelete) deleteIterator = nullptr;
+    decltype(&TessResultIteratorNext) next = nullptr;
+    decltype(&TessResultIteratorGetUTF8Text) iteratorText = nullptr;
+    decltype(&TessResultIteratorConfidence) iteratorConfidence = nullptr;
 };
 
 // The library's functions, or null when it is not there (reached once, never let go).

@@ -40,6 +40,11 @@ const Tesseract* LoadTesseract()
         resolve(t.deleteMonitor, "TessMonitorDelete");
         resolve(t.setCancelFunc, "TessMonitorSetCancelFunc");
         resolve(t.setCancelThis, "TessMonitorSetCancelThis");
+        resolve(t.getIterator, "TessBaseAPIGetIterator");
+        resolve(t.deleteIterator, "TessResultIteratorDelete");
+        resolve(t.next, "TessResultIteratorNext");
+        resolve(t.iteratorText, "TessResultIteratorGetUTF8Text");
+        resolve(t.iteratorConfidence, "TessResultIteratorConfidence");
         if (!complete) {
             return std::nullopt;
         }

@@ -7,15 +7,28 @@ namespace zicalc {
 const Tesseract* LoadTesseract()
 {
     static const Tesseract linked{
-        &TessBaseAPICreate,        &TessBaseAPIDelete,
-        &TessBaseAPIInit4,         &TessBaseAPIEnd,
-        &TessBaseAPISetVariable,   &TessBaseAPISetPageSegMode,
-        &TessBaseAPISetImage,      &TessBaseAPISetSourceResolution,
-        &TessBaseAPIRecognize,     &TessBaseAPIGetUTF8Text,
-        &TessBaseAPIMeanTextConf,  &TessDeleteText,
-        &TessBaseAPIClear,         &TessMonitorCreate,
-        &TessMonitorDelete,        &TessMonitorSetCancelFunc,
+        &TessBaseAPICreate,
+        &TessBaseAPIDelete,
+        &TessBaseAPIInit4,
+        &TessBaseAPIEnd,
+        &TessBaseAPISetVariable,
+        &TessBaseAPISetPageSegMode,
+        &TessBaseAPISetImage,
+        &TessBaseAPISetSourceResolution,
+        &TessBaseAPIRecognize,
+        &TessBaseAPIGetUTF8Text,
+        &TessBaseAPIMeanTextConf,
+        &TessDeleteText,
+        &TessBaseAPIClear,
+        &TessMonitorCreate,
+        &TessMonitorDelete,
+        &TessMonitorSetCancelFunc,
         &TessMonitorSetCancelThis,
+        &TessBaseAPIGetIterator,
+        &TessResultIteratorDelete,
+        &TessResultIteratorNext,
+        &TessResultIteratorGetUTF8Text,
+        &TessResultIteratorConfidence,
     };
     return &linked;
 }

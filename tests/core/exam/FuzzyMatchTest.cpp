@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/exam/FuzzyMatch.h"
@@ -257,6 +259,97 @@ INSTANTIATE_TEST_SUITE_P(
                      0},
         ReadingsCase{"empty readings are passed over", {"", "？", "被后人称为“诗圣”的是谁？"}, 4, 1.0},
         ReadingsCase{"nothing to compare", {"", "……"}, kNone, 0}));
+
+// A restricted reading as the engine gives it: every character at one confidence, but those at
+// the positions listed (counted in characters) at another.
+std::vector<ReadCharacter> Restricted(std::u32string_view text, int confidence = 90,
+                                      std::vector<std::pair<std::size_t, int>> unsure = {})
+{
+    std::vector<ReadCharacter> read;
+    for (char32_t c : text) {
+        read.push_back({c, confidence});
+    }
+    for (const auto& [at, level] : unsure) {
+        read.at(at).confidence = level;
+    }
+    return read;
+}
+
+TEST(Ties, TheTwinsABestCannotLeadAndTheirCharacters)
+{
+    QuestionBank bank;
+    bank.Assign(TwinQuestions());
+    const std::optional<FuzzyTie> tie = bank.TieOf(bank.RankSimilarQuestions("微星出产于今天个省?"));
+    ASSERT_TRUE(tie);
+    EXPECT_EQ(tie->records, (std::vector<std::size_t>{0, 1, 2}));
+    for (const char* c : {"湖", "笔", "徽", "墨", "端", "砚", "出", "省", "？", "?"}) {
+        EXPECT_NE(tie->alphabet.find(c), std::string::npos) << c;
+    }
+    EXPECT_EQ(tie->alphabet.find("诗"), std::string::npos);
+
+    // A close ranking, a far one, one question alone within reach: nothing to settle.
+    for (const char* text : {"被后人称为“诗圣”的是谁？", "围棋棋盘共有多少个交叉点？", "秦始皇统一六国是在那一年"}) {
+        EXPECT_FALSE(bank.TieOf(bank.RankSimilarQuestions(text))) << text;
+    }
+    // More twins than a restricted reading can tell apart.
+    std::vector<QuestionRecord> many = TwinQuestions();
+    for (const char* question : {"宣纸出产于今天哪个省？", "丝绸出产于今天哪个省？"}) {
+        many.push_back(Q(question));
+    }
+    bank.Assign(std::move(many));
+    EXPECT_FALSE(bank.TieOf(bank.RankSimilarQuestions("微星出产于今天哪个省?")));
+}
+
+struct SettleCase {
+    const char* what;
+    const char* read;  // the first reading, which ties
+    std::vector<ReadCharacter> restricted;
+    std::optional<std::size_t> shown;  // the question settled on, or none
+};
+
+class Settle : public ::testing::TestWithParam<SettleCase> {};
+
+TEST_P(Settle, OnlyAllOfOneTwinsOwnCharactersReadSurely)
+{
+    const SettleCase& c = GetParam();
+    QuestionBank bank;
+    bank.Assign(TwinQuestions());
+    const FuzzyRanking ranking = bank.RankSimilarQuestions(c.read);
+    const std::optional<FuzzyTie> tie = bank.TieOf(ranking);
+    ASSERT_TRUE(tie) << c.what;
+    const FuzzyRanking settled = bank.SettleTie(ranking, *tie, c.restricted);
+    if (!c.shown) {
+        EXPECT_EQ(settled.verdict, FuzzyVerdict::NoneClose) << c.what;
+        ASSERT_EQ(settled.candidates.size(), ranking.candidates.size());
+        EXPECT_EQ(settled.candidates[0].record, ranking.candidates[0].record) << c.what;
+        return;
+    }
+    EXPECT_EQ(settled.verdict, FuzzyVerdict::Close) << c.what;
+    ASSERT_EQ(settled.candidates.size(), ranking.candidates.size());
+    EXPECT_EQ(settled.candidates[0].record, *c.shown) << c.what;
+    // Its similarity is still that of what was read first, not of the restricted reading.
+    const auto before = std::find_if(ranking.candidates.begin(), ranking.candidates.end(),
+                                     [&](const FuzzyCandidate& k) { return k.record == *c.shown; });
+    EXPECT_DOUBLE_EQ(settled.candidates[0].similarity, before->similarity) << c.what;
+}
+
+// Restricted readings as the engine gave them for pictures of 徽墨 and 茶圣 at 12-16 px.
+INSTANTIATE_TEST_SUITE_P(
+    Table, Settle,
+    ::testing::Values(
+        SettleCase{"徽墨 read whole", "微星出产于今天个省?", Restricted(U"徽墨出产于今天个省?"), 1},
+        SettleCase{"the punctuation read as ASCII or not at all", "微旱出产于今天哪个省?",
+                   Restricted(U"徽墨出产于今天哪个省", 77), 1},
+        SettleCase{"诗圣 against 诗仙", "被后人称为“诗革”的是谁7", Restricted(U"被后人称为“诗圣”的是谁?"), 4},
+        SettleCase{"墨 read, but unsure", "微罚出产于今天包个省?", Restricted(U"徽墨出产于今天个省?", 90, {{1, 1}}),
+                   kNone},
+        SettleCase{"half of 徽墨 only", "微星出产于今天个省?", Restricted(U"徽出产于今天个省?"), kNone},
+        SettleCase{"砚 alone: half of 端砚, though nearer it than the others", "砚蝇出产于今天哪个省7",
+                   Restricted(U"砚出产于今天哪个省?"), kNone},
+        SettleCase{"a character of two twins", "微星出产于今天个省?", Restricted(U"徽笔出产于今天哪个省?"), kNone},
+        SettleCase{"the word dropped: the picture holds none of them", "向如出产于今天哪个省?",
+                   Restricted(U"出产于今天哪个省?", 99, {{0, 0}}), kNone},
+        SettleCase{"nothing read", "微星出产于今天个省?", {}, kNone}));
 
 TEST(Ranking, ReadingsRankAsOneTextWhenThereIsOne)
 {

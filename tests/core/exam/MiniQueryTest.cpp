@@ -242,6 +242,43 @@ TEST_F(MiniFuzzy, ReadingsServeWhileTheirTextIsTheSearchText)
     EXPECT_EQ(v().status, "没有相近的题目");
 }
 
+TEST_F(MiniFuzzy, ATieOfTheReadingsIsSettledByARestrictedReadingOnly)
+{
+    const auto read = [](std::u32string_view text) {
+        std::vector<ReadCharacter> r;
+        for (char32_t c : text) {
+            r.push_back({c, 90});
+        }
+        return r;
+    };
+    // 中午: 端午 and 中秋 tie, and the two are what a restricted reading may choose from.
+    mini_.SetRecognisedReadings({"中午节的传统食品是什么？", "中午节的传统食晶是什么?"});
+    EXPECT_EQ(v().status, "没有相近的题目");
+    ASSERT_TRUE(mini_.tie());
+    EXPECT_EQ(mini_.tie()->records, (std::vector<std::size_t>{0, 1}));
+    // A reading with neither word settles nothing.
+    mini_.SettleTie(read(U"节的传统食品是什么"));
+    EXPECT_EQ(v().status, "没有相近的题目");
+    EXPECT_EQ(v().question, "");
+
+    mini_.SetRecognisedReadings({"中午节的传统食品是什么？"});
+    ASSERT_TRUE(mini_.tie());
+    mini_.SettleTie(read(U"端午节的传统食品是什么?"));
+    ExpectShown("1", "2", "端午节的传统食品是什么？", "粽子", false, true);
+    EXPECT_EQ(v().status, "近似匹配 90%");
+    EXPECT_FALSE(mini_.tie());
+
+    // Once the player has typed, the picture's tie is gone: a late reading changes nothing.
+    mini_.SetRecognisedReadings({"中午节的传统食品是什么？"});
+    mini_.SetSearchText("中午节的传统食品是什么");
+    EXPECT_FALSE(mini_.tie());
+    mini_.SettleTie(read(U"端午节的传统食品是什么?"));
+    EXPECT_EQ(v().status, "没有相近的题目");
+    // Typed text never makes a tie to settle.
+    mini_.SetSearchText("中午节的传统食品是什么？");
+    EXPECT_FALSE(mini_.tie());
+}
+
 TEST(MiniStatus, SimilarityRoundedDown)
 {
     EXPECT_EQ(MiniCloseStatus(1.0), "近似匹配 100%");

@@ -176,8 +176,9 @@ private slots:
     }
 
     // A question the bank lacks, as near to two twins as to either: the first reading is not
-    // trusted, the picture is read again at the other scales, and only then is the outcome shown,
-    // once, with nothing answered.
+    // trusted, the picture is read again at the other scales and once more allowed only the twins'
+    // characters (重阳 is neither 端午 nor 中秋), and only then is the outcome shown, once, with
+    // nothing answered.
     void readingNotCloseIsReadAgainAndThenSaid()
     {
         QSignalSpy finished(form_.get(), &Form8::recognitionFinished);

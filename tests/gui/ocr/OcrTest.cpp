@@ -251,6 +251,35 @@ private slots:
         QCOMPARE(smallest.width() - image.width(), smallest.height() - image.height());  // its margin alone
     }
 
+    void restrictedReadingKeepsToItsAlphabet()
+    {
+        // 徽墨 at 14 px reads as 微墨 or 微星; allowed only the characters of its twins, it reads
+        // 徽. The engine is the thread's: the reading after it is free again.
+        const QString twin = QStringLiteral(u"湖笔出产于今天哪个省？");
+        const QString text = QStringLiteral(u"徽墨出产于今天哪个省？");
+        const QImage image = Render(text, QStringLiteral("Noto Sans CJK SC"), 16, kDarkText, kLightBackground);
+        const std::string alphabet = (text + twin + QStringLiteral("?")).toStdString();
+        const OcrResult restricted = zicalc::RecogniseText(image, zicalc::OcrPass::Restricted, alphabet);
+        QCOMPARE(restricted.status, OcrStatus::Recognised);
+        QCOMPARE(restricted.readings, QStringList{restricted.text});
+        QVERIFY(!restricted.characters.empty());
+        QString fromCharacters;
+        for (const zicalc::ReadCharacter& c : restricted.characters) {
+            QVERIFY(c.confidence >= 0 && c.confidence <= 100);
+            const QString character = QString::fromUcs4(&c.character, 1);
+            QVERIFY2(QString::fromStdString(alphabet).contains(character), qPrintable(restricted.text));
+            fromCharacters += character;
+        }
+        QCOMPARE(fromCharacters, restricted.text);
+        QVERIFY2(restricted.text.startsWith(QStringLiteral(u"徽")), qPrintable(restricted.text));
+
+        const QString other = QStringLiteral(u"唐僧出家前俗家姓什么？");
+        const OcrResult free =
+            zicalc::RecogniseText(Render(other, QStringLiteral("Noto Sans CJK SC"), 16, kDarkText, kLightBackground));
+        QVERIFY2(EditDistance(Letters(free.text), Letters(other)) <= 1, qPrintable(free.text));
+        QVERIFY(free.characters.empty());
+    }
+
     void nothingToRead_data()
     {
         QTest::addColumn<QImage>("image");
@@ -286,8 +315,9 @@ private slots:
     void nothingToRead()
     {
         QFETCH(QImage, image);
-        for (const zicalc::OcrPass pass : {zicalc::OcrPass::Usual, zicalc::OcrPass::Others}) {
-            const OcrResult result = zicalc::RecogniseText(image, pass);
+        for (const zicalc::OcrPass pass :
+             {zicalc::OcrPass::Usual, zicalc::OcrPass::Others, zicalc::OcrPass::Restricted}) {
+            const OcrResult result = zicalc::RecogniseText(image, pass, "唐僧");
             QCOMPARE(result.status, OcrStatus::NoText);
             QVERIFY(result.text.isEmpty());
             QVERIFY(result.readings.isEmpty());
