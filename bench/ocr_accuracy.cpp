@@ -250,7 +250,9 @@ struct Options final {
     bool onePass = false;               // never read a picture a second time
     std::vector<std::size_t> only;      // these starter questions only (1 = the first), instead of a sample
     std::vector<std::size_t> leaveOut;  // starter questions (1 = the first) kept out of the bank and read as unknown
-    bool noTies = false;                // never read a picture restricted to the characters of tied twins
+    bool noTies = false;
+    bool noSureCheck = false;  // never turn a question away for the sure characters of the first reading // never read
+                               // a picture restricted to the characters of tied twins
 };
 
 Options Parse(const QStringList& args)
@@ -289,15 +291,18 @@ Options Parse(const QStringList& args)
             for (const QString& n : next().split(u',')) {
                 o.leaveOut.push_back(n.toULongLong() - 1);
             }
+        } else if (a == u"--no-sure-check") {
+            o.noSureCheck = true;
         } else if (a == u"--no-ties") {
             o.noTies = true;
         } else if (a == u"--one-pass") {
             o.onePass = true;
         } else {
-            std::fprintf(stderr,
-                         "usage: ocr_accuracy [--sample N] [--unknown N] [--bank-size N] [--size PX] [--seed N] "
-                         "[--dump DIR] [--csv FILE] [--bank FILE] [--one-pass] [--no-ties] [--only N,N...] "
-                         "[--leave-out N,N...]\n");
+            std::fprintf(
+                stderr,
+                "usage: ocr_accuracy [--sample N] [--unknown N] [--bank-size N] [--size PX] [--seed N] "
+                "[--dump DIR] [--csv FILE] [--bank FILE] [--one-pass] [--no-ties] [--no-sure-check] [--only N,N...] "
+                "[--leave-out N,N...]\n");
             std::exit(2);
         }
     }
@@ -441,7 +446,12 @@ int main(int argc, char** argv)
         t.start();
         const OcrResult result = RecogniseText(image);
         qint64 afterRead = t.nsecsElapsed();
-        FuzzyRanking ranking = bank.RankSimilarQuestions(ToUtf8(result.text), 8);
+        // The first reading's sure characters may turn the closest question away (always, as in
+        // the mini window, unless --no-sure-check).
+        const auto check = [&](FuzzyRanking ranked) {
+            return options.noSureCheck ? ranked : bank.CheckAgainstReading(std::move(ranked), result.characters);
+        };
+        FuzzyRanking ranking = check(bank.RankSimilarQuestions(ToUtf8(result.text), 8));
         // As the mini window does: a reading it cannot trust is read again at the other scales,
         // and all readings are ranked together.
         if (!options.onePass && ranking.verdict != FuzzyVerdict::Close && result.status == OcrStatus::Recognised) {
@@ -452,14 +462,14 @@ int main(int argc, char** argv)
                 texts.push_back(ToUtf8(reading));
             }
             const std::vector<std::string_view> views(texts.begin(), texts.end());
-            ranking = bank.RankSimilarQuestions(views, 8);
+            ranking = check(bank.RankSimilarQuestions(views, 8));
             ++readAgain;
             // Twins still tied: read once more, allowed only their characters.
             if (const std::optional<FuzzyTie> tie = options.noTies ? std::nullopt : bank.TieOf(ranking)) {
                 const OcrResult restricted = RecogniseText(image, OcrPass::Restricted, tie->alphabet);
                 afterRead = t.nsecsElapsed();
                 ++readRestricted;
-                ranking = bank.SettleTie(std::move(ranking), *tie, restricted.characters);
+                ranking = check(bank.SettleTie(std::move(ranking), *tie, restricted.characters));
                 if (ranking.verdict == FuzzyVerdict::Close) {
                     ++settled;
                 }

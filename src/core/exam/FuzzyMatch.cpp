@@ -599,4 +599,59 @@ FuzzyRanking SettleTie(const std::vector<QuestionRecord>& records, FuzzyRanking 
     return ranking;
 }
 
+namespace {
+
+// How many of the reading's characters at `level` or above no in-order matching with the text can
+// account for: their count less the most of them a common subsequence holds.
+std::size_t UnmatchedAtLevel(std::u32string_view read, const std::vector<int>& confidence, std::u32string_view text,
+                             int level)
+{
+    std::size_t sure = 0;
+    for (int c : confidence) {
+        sure += c >= level ? 1 : 0;
+    }
+    if (sure == 0) {
+        return 0;
+    }
+    // best[j]: the most sure characters matched between the reading so far and text[0, j).
+    std::vector<std::size_t> best(text.size() + 1, 0);
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const std::size_t weight = confidence[i] >= level ? 1 : 0;
+        std::size_t diagonal = 0;  // best[j - 1] of the row before
+        for (std::size_t j = 1; j <= text.size(); ++j) {
+            const std::size_t above = best[j];
+            best[j] = std::max({above, best[j - 1], read[i] == text[j - 1] ? diagonal + weight : 0});
+            diagonal = above;
+        }
+    }
+    return sure - best.back();
+}
+
+}  // namespace
+
+bool SurelyAnotherQuestion(std::span<const ReadCharacter> reading, std::string_view question)
+{
+    std::u32string read;
+    std::vector<int> confidence;
+    for (const ReadCharacter& r : reading) {
+        if (const std::optional<char32_t> c = Normalised(r.character)) {
+            read.push_back(*c);
+            confidence.push_back(r.confidence);
+        }
+    }
+    const std::u32string text = NormaliseForMatching(question);
+    return UnmatchedAtLevel(read, confidence, text, kFuzzySureConfidence) >= kFuzzySureMismatches ||
+           UnmatchedAtLevel(read, confidence, text, kFuzzyFairlySureConfidence) >= kFuzzyFairlySureMismatches;
+}
+
+FuzzyRanking CheckAgainstReading(const std::vector<QuestionRecord>& records, FuzzyRanking ranking,
+                                 std::span<const ReadCharacter> reading)
+{
+    if (ranking.verdict == FuzzyVerdict::Close && !ranking.candidates.empty() &&
+        SurelyAnotherQuestion(reading, records[ranking.candidates.front().record].question)) {
+        ranking.verdict = FuzzyVerdict::NoneClose;
+    }
+    return ranking;
+}
+
 }  // namespace zicalc

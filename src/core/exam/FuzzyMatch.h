@@ -102,6 +102,24 @@ std::optional<FuzzyTie> FindTie(const std::vector<QuestionRecord>& records, cons
 FuzzyRanking SettleTie(const std::vector<QuestionRecord>& records, FuzzyRanking ranking, const FuzzyTie& tie,
                        std::span<const ReadCharacter> reading);
 
+// What the engine reads at its highest confidence it nearly always reads right, while a misread
+// character mostly comes with less. A reading holding this many characters read that surely that
+// the question shown cannot account for (kept in order, as a common subsequence) shows another
+// question, however near its text: two at 99 or more, or three at 95 or more. (Measured on the
+// corpus: this turned away most questions not in the bank that share a long stretch with one in
+// it, and no right answer.)
+inline constexpr int kFuzzySureConfidence = 99;
+inline constexpr std::size_t kFuzzySureMismatches = 2;
+inline constexpr int kFuzzyFairlySureConfidence = 95;
+inline constexpr std::size_t kFuzzyFairlySureMismatches = 3;
+
+// True when the reading's sure characters say the question is not the one read (see above).
+bool SurelyAnotherQuestion(std::span<const ReadCharacter> reading, std::string_view question);
+
+// A close ranking whose best the reading surely contradicts, made not close; any other unchanged.
+FuzzyRanking CheckAgainstReading(const std::vector<QuestionRecord>& records, FuzzyRanking ranking,
+                                 std::span<const ReadCharacter> reading);
+
 // Edit distance (insertions, deletions, substitutions) between two code point strings.
 std::size_t EditDistance(std::u32string_view a, std::u32string_view b, std::vector<std::uint32_t>& row);
 

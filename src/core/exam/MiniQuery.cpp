@@ -41,12 +41,13 @@ Outcome MiniQuery::Load(const std::filesystem::path& path)
     return {};
 }
 
-void MiniQuery::SetRecognisedReadings(std::vector<std::string> readings)
+void MiniQuery::SetRecognisedReadings(std::vector<std::string> readings, std::vector<ReadCharacter> characters)
 {
     if (readings.empty()) {
         readings.emplace_back();
     }
     readings_ = std::move(readings);
+    readCharacters_ = std::move(characters);
     const std::string text = readings_.front();
     SetSearchText(text);
 }
@@ -55,6 +56,7 @@ void MiniQuery::SetSearchText(std::string_view text)
 {
     if (!readings_.empty() && readings_.front() != text) {
         readings_.clear();  // the player changed what was read
+        readCharacters_.clear();
     }
     view_.searchText.assign(text);
     view_.previousEnabled = view_.nextEnabled = false;
@@ -95,7 +97,8 @@ void MiniQuery::SettleTie(std::span<const ReadCharacter> reading)
         return;
     }
     const FuzzyTie tie = *std::exchange(tie_, std::nullopt);
-    const FuzzyRanking ranking = bank_.SettleTie(std::move(tiedRanking_), tie, reading);
+    const FuzzyRanking ranking =
+        bank_.CheckAgainstReading(bank_.SettleTie(std::move(tiedRanking_), tie, reading), readCharacters_);
     if (ranking.verdict != FuzzyVerdict::Close) {
         return;
     }
@@ -110,7 +113,7 @@ void MiniQuery::FindClosest(std::string_view text)
     if (readings_.size() > 1) {
         readings.assign(readings_.begin(), readings_.end());
     }
-    FuzzyRanking ranking = bank_.RankSimilarQuestions(readings);
+    FuzzyRanking ranking = bank_.CheckAgainstReading(bank_.RankSimilarQuestions(readings), readCharacters_);
     if (ranking.verdict != FuzzyVerdict::Close) {
         // Never the nearest question as if it were the answer: the player reads the question.
         view_.status = kMiniNoneCloseStatus;

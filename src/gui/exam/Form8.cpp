@@ -471,7 +471,7 @@ void Form8::onRecognised(const OcrResult& result)
                     }
                 }
             }
-            mini_.SetRecognisedReadings(std::move(readings));
+            mini_.SetRecognisedReadings(std::move(readings), firstCharacters_);
             if (const std::optional<FuzzyTie>& tie = mini_.tie()) {
                 // Twins still tied: the misread word, read with only their characters allowed,
                 // may come out as one of theirs.
@@ -485,7 +485,8 @@ void Form8::onRecognised(const OcrResult& result)
         render();
     } else if (const std::string text = CleanRecognisedText(ToStd(result.text));
                result.status == OcrStatus::Recognised && !text.empty()) {
-        mini_.SetRecognisedReadings({text});
+        firstCharacters_ = result.characters;
+        mini_.SetRecognisedReadings({text}, firstCharacters_);
         if (mini_.view().status == kMiniNoneCloseStatus) {
             // Not close enough to trust: small text read at other scales misreads other
             // characters, and the readings together may tell the question apart.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/exam/MiniQuery.h"
 #include "core/exam/Pinyin.h"
@@ -94,7 +95,8 @@ private:
     // when that leaves twin questions tied, once more restricted to their characters.
     QImage recognisedImage_;
     std::string firstReading_;
-    OcrPass pass_{};  // the pass being read (value 0: the usual one)
+    std::vector<ReadCharacter> firstCharacters_;  // its characters, each with the engine's confidence
+    OcrPass pass_{};                              // the pass being read (value 0: the usual one)
     bool hiddenForCapture_ = false;
     QString notice_;  // what a capture or recognition has to say, until the search text changes
 

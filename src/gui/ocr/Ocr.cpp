@@ -364,6 +364,9 @@ bool ReadPrepared(const Tesseract& t, TessBaseAPI* api, const QImage& prepared, 
     }
     if (result.confidence < kMinimumConfidence) {
         result.text.clear();  // shapes of noise taken for a character or two
+        if (characters != nullptr) {
+            characters->clear();
+        }
     }
     t.clear(api);
     return true;
@@ -436,7 +439,7 @@ OcrResult Recognise(const QImage& image, OcrPass pass, const std::string& alphab
     QStringList readings;
     int confidence = 0;
     for (const QImage& picture : pictures) {
-        if (!ReadPrepared(*t, api, picture, cancel, result)) {
+        if (!ReadPrepared(*t, api, picture, cancel, result, pass == OcrPass::Usual ? &result.characters : nullptr)) {
             result.text.clear();
             result.problem = QStringLiteral(u"文字识别失败。");
             return done(OcrStatus::Failed);

@@ -28,11 +28,13 @@ enum class OcrPass {
 
 struct OcrResult final {
     OcrStatus status = OcrStatus::Failed;
-    QString text;                           // the text read, blanks between Chinese characters removed, lines joined
-    QStringList readings;                   // every text read in the pass (the first is `text`), none of them empty
-    QString problem;                        // why nothing was read, for the player (NoModel, Failed)
-    int confidence = 0;                     // the engine's mean confidence in the words it read, 0-100
-    std::vector<ReadCharacter> characters;  // a restricted reading's characters, each with its confidence
+    QString text;          // the text read, blanks between Chinese characters removed, lines joined
+    QStringList readings;  // every text read in the pass (the first is `text`), none of them empty
+    QString problem;       // why nothing was read, for the player (NoModel, Failed)
+    int confidence = 0;    // the engine's mean confidence in the words it read, 0-100
+    // The characters of the usual or the restricted reading, each with the engine's confidence
+    // (none for the other scales).
+    std::vector<ReadCharacter> characters;
     qint64 milliseconds = 0;
 };
 

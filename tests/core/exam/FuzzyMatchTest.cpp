@@ -351,6 +351,58 @@ INSTANTIATE_TEST_SUITE_P(
                    Restricted(U"出产于今天哪个省?", 99, {{0, 0}}), kNone},
         SettleCase{"nothing read", "微星出产于今天个省?", {}, kNone}));
 
+struct SureCase {
+    const char* what;
+    std::vector<ReadCharacter> reading;
+    const char* question;
+    bool another;
+};
+
+class Sure : public ::testing::TestWithParam<SureCase> {};
+
+TEST_P(Sure, CharactersReadSurelyThatTheQuestionLacks)
+{
+    EXPECT_EQ(SurelyAnotherQuestion(GetParam().reading, GetParam().question), GetParam().another) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Sure,
+    ::testing::Values(
+        // As the engine read 徽墨 at 14 px: 微 at 97, 星 at 99, 哪 lost.
+        SureCase{"two misreads, one of them at 99", Restricted(U"微星出产于今天个省?", 99, {{0, 97}}),
+                 "徽墨出产于今天哪个省？", false},
+        SureCase{"read right, a word lost", Restricted(U"徽墨出产于今天省", 100), "徽墨出产于今天哪个省？", false},
+        // A question not in the bank sharing most of its text with one in it, read perfectly.
+        SureCase{"two characters at 99 the question lacks", Restricted(U"不属于中五位的者是指什么?", 99),
+                 "不属于中第五位的了过指什么？", true},
+        SureCase{"the same, read less surely", Restricted(U"不属于中五位的者是指什么?", 94),
+                 "不属于中第五位的了过指什么？", false},
+        SureCase{"three at 95 the question lacks",
+                 Restricted(U"端午节的传统美味小吃是什么", 99, {{6, 95}, {7, 96}, {8, 97}, {9, 90}}),
+                 "端午节的传统食品是什么？", true},
+        SureCase{"two at 95 only", Restricted(U"端午节的传统美味是什么", 99, {{6, 95}, {7, 96}}),
+                 "端午节的传统食品是什么？", false},
+        // Order counts: a character the question holds elsewhere accounts for only one place.
+        SureCase{"characters swapped twice", Restricted(U"午端节的统传食品是什么", 99), "端午节的传统食品是什么？",
+                 true},
+        SureCase{"punctuation is not a character", Restricted(U"端午节的传统食品是什么？?！", 99),
+                 "端午节的传统食品是什么", false},
+        SureCase{"no characters given", {}, "端午节的传统食品是什么", false}));
+
+TEST(Sure, ACloseRankingTheReadingContradictsIsNotClose)
+{
+    QuestionBank bank;
+    bank.Assign(TwinQuestions());
+    const FuzzyRanking ranking = bank.RankSimilarQuestions("秦始皇统一全球是在哪一年？");
+    ASSERT_EQ(ranking.verdict, FuzzyVerdict::Close);
+    const FuzzyRanking unsure = bank.CheckAgainstReading(ranking, Restricted(U"秦始皇统一全球是在哪一年?", 90));
+    EXPECT_EQ(unsure.verdict, FuzzyVerdict::Close);
+    const FuzzyRanking sure = bank.CheckAgainstReading(ranking, Restricted(U"秦始皇统一全球是在哪一年?", 99));
+    EXPECT_EQ(sure.verdict, FuzzyVerdict::NoneClose);
+    EXPECT_EQ(sure.candidates.size(), ranking.candidates.size());
+    EXPECT_EQ(bank.CheckAgainstReading(ranking, {}).verdict, FuzzyVerdict::Close);
+}
+
 TEST(Ranking, ReadingsRankAsOneTextWhenThereIsOne)
 {
     QuestionBank bank;

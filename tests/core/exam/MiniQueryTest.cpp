@@ -279,6 +279,28 @@ TEST_F(MiniFuzzy, ATieOfTheReadingsIsSettledByARestrictedReadingOnly)
     EXPECT_FALSE(mini_.tie());
 }
 
+TEST_F(MiniFuzzy, CharactersReadSurelyThatTheQuestionLacksTurnItAway)
+{
+    const auto read = [](std::u32string_view text, int confidence) {
+        std::vector<ReadCharacter> r;
+        for (char32_t c : text) {
+            r.push_back({c, confidence});
+        }
+        return r;
+    };
+    // 美味 for 食品: 端午 is close by its text...
+    mini_.SetRecognisedReadings({"端午节的传统美味是什么？"}, read(U"端午节的传统美味是什么?", 90));
+    EXPECT_EQ(v().question, "端午节的传统食品是什么？");
+    EXPECT_EQ(v().status, "近似匹配 81%");
+    // ...but not when the engine was sure of both characters: the picture shows another question.
+    mini_.SetRecognisedReadings({"端午节的传统美味是什么？"}, read(U"端午节的传统美味是什么?", 99));
+    EXPECT_EQ(v().question, "");
+    EXPECT_EQ(v().status, "没有相近的题目");
+    // The same text typed is the player's: no confidence to go by.
+    mini_.SetSearchText("端午节的传统美味是什么");
+    EXPECT_EQ(v().question, "端午节的传统食品是什么？");
+}
+
 TEST(MiniStatus, SimilarityRoundedDown)
 {
     EXPECT_EQ(MiniCloseStatus(1.0), "近似匹配 100%");

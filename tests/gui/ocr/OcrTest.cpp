@@ -277,7 +277,13 @@ private slots:
         const OcrResult free =
             zicalc::RecogniseText(Render(other, QStringLiteral("Noto Sans CJK SC"), 16, kDarkText, kLightBackground));
         QVERIFY2(EditDistance(Letters(free.text), Letters(other)) <= 1, qPrintable(free.text));
-        QVERIFY(free.characters.empty());
+        // The usual reading's characters come with it too; the other scales' do not.
+        QString freeCharacters;
+        for (const zicalc::ReadCharacter& c : free.characters) {
+            freeCharacters += QString::fromUcs4(&c.character, 1);
+        }
+        QCOMPARE(freeCharacters, free.text);
+        QVERIFY(zicalc::RecogniseText(image, zicalc::OcrPass::Others).characters.empty());
     }
 
     void nothingToRead_data()
