@@ -250,9 +250,8 @@ struct Options final {
     bool onePass = false;               // never read a picture a second time
     std::vector<std::size_t> only;      // these starter questions only (1 = the first), instead of a sample
     std::vector<std::size_t> leaveOut;  // starter questions (1 = the first) kept out of the bank and read as unknown
-    bool noTies = false;
-    bool noSureCheck = false;  // never turn a question away for the sure characters of the first reading // never read
-                               // a picture restricted to the characters of tied twins
+    bool noTies = false;                // never read a picture restricted to the characters of tied twins
+    bool noSureCheck = false;           // never turn a question away for the sure characters of the readings
 };
 
 Options Parse(const QStringList& args)
@@ -446,10 +445,11 @@ int main(int argc, char** argv)
         t.start();
         const OcrResult result = RecogniseText(image);
         qint64 afterRead = t.nsecsElapsed();
-        // The first reading's sure characters may turn the closest question away (always, as in
-        // the mini window, unless --no-sure-check).
+        // The readings' sure characters may turn the closest question away (as in the mini
+        // window, unless --no-sure-check).
+        std::vector<std::vector<ReadCharacter>> readCharacters = result.characters;
         const auto check = [&](FuzzyRanking ranked) {
-            return options.noSureCheck ? ranked : bank.CheckAgainstReading(std::move(ranked), result.characters);
+            return options.noSureCheck ? ranked : bank.CheckAgainstReadings(std::move(ranked), readCharacters);
         };
         FuzzyRanking ranking = check(bank.RankSimilarQuestions(ToUtf8(result.text), 8));
         // As the mini window does: a reading it cannot trust is read again at the other scales,
@@ -461,6 +461,7 @@ int main(int argc, char** argv)
             for (const QString& reading : others.readings) {
                 texts.push_back(ToUtf8(reading));
             }
+            readCharacters.insert(readCharacters.end(), others.characters.begin(), others.characters.end());
             const std::vector<std::string_view> views(texts.begin(), texts.end());
             ranking = check(bank.RankSimilarQuestions(views, 8));
             ++readAgain;
@@ -469,7 +470,9 @@ int main(int argc, char** argv)
                 const OcrResult restricted = RecogniseText(image, OcrPass::Restricted, tie->alphabet);
                 afterRead = t.nsecsElapsed();
                 ++readRestricted;
-                ranking = check(bank.SettleTie(std::move(ranking), *tie, restricted.characters));
+                if (!restricted.characters.empty()) {
+                    ranking = check(bank.SettleTie(std::move(ranking), *tie, restricted.characters.front()));
+                }
                 if (ranking.verdict == FuzzyVerdict::Close) {
                     ++settled;
                 }

@@ -644,11 +644,26 @@ bool SurelyAnotherQuestion(std::span<const ReadCharacter> reading, std::string_v
            UnmatchedAtLevel(read, confidence, text, kFuzzyFairlySureConfidence) >= kFuzzyFairlySureMismatches;
 }
 
-FuzzyRanking CheckAgainstReading(const std::vector<QuestionRecord>& records, FuzzyRanking ranking,
-                                 std::span<const ReadCharacter> reading)
+FuzzyRanking CheckAgainstReadings(const std::vector<QuestionRecord>& records, FuzzyRanking ranking,
+                                  std::span<const std::vector<ReadCharacter>> readings)
 {
-    if (ranking.verdict == FuzzyVerdict::Close && !ranking.candidates.empty() &&
-        SurelyAnotherQuestion(reading, records[ranking.candidates.front().record].question)) {
+    if (ranking.verdict != FuzzyVerdict::Close || ranking.candidates.empty()) {
+        return ranking;
+    }
+    // A reading at another scale that reads the question's own characters where this one was
+    // sure of others speaks for the question: all must be against it.
+    const std::string& question = records[ranking.candidates.front().record].question;
+    bool any = false;
+    for (const std::vector<ReadCharacter>& reading : readings) {
+        if (reading.empty()) {
+            continue;
+        }
+        if (!SurelyAnotherQuestion(reading, question)) {
+            return ranking;
+        }
+        any = true;
+    }
+    if (any) {
         ranking.verdict = FuzzyVerdict::NoneClose;
     }
     return ranking;

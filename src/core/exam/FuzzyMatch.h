@@ -116,9 +116,11 @@ inline constexpr std::size_t kFuzzyFairlySureMismatches = 3;
 // True when the reading's sure characters say the question is not the one read (see above).
 bool SurelyAnotherQuestion(std::span<const ReadCharacter> reading, std::string_view question);
 
-// A close ranking whose best the reading surely contradicts, made not close; any other unchanged.
-FuzzyRanking CheckAgainstReading(const std::vector<QuestionRecord>& records, FuzzyRanking ranking,
-                                 std::span<const ReadCharacter> reading);
+// A close ranking whose best every reading given surely contradicts (each reading's characters
+// with their confidences; readings without characters say nothing), made not close; any other
+// unchanged.
+FuzzyRanking CheckAgainstReadings(const std::vector<QuestionRecord>& records, FuzzyRanking ranking,
+                                  std::span<const std::vector<ReadCharacter>> readings);
 
 // Edit distance (insertions, deletions, substitutions) between two code point strings.
 std::size_t EditDistance(std::u32string_view a, std::u32string_view b, std::vector<std::uint32_t>& row);

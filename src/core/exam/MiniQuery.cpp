@@ -41,7 +41,8 @@ Outcome MiniQuery::Load(const std::filesystem::path& path)
     return {};
 }
 
-void MiniQuery::SetRecognisedReadings(std::vector<std::string> readings, std::vector<ReadCharacter> characters)
+void MiniQuery::SetRecognisedReadings(std::vector<std::string> readings,
+                                      std::vector<std::vector<ReadCharacter>> characters)
 {
     if (readings.empty()) {
         readings.emplace_back();
@@ -98,7 +99,7 @@ void MiniQuery::SettleTie(std::span<const ReadCharacter> reading)
     }
     const FuzzyTie tie = *std::exchange(tie_, std::nullopt);
     const FuzzyRanking ranking =
-        bank_.CheckAgainstReading(bank_.SettleTie(std::move(tiedRanking_), tie, reading), readCharacters_);
+        bank_.CheckAgainstReadings(bank_.SettleTie(std::move(tiedRanking_), tie, reading), readCharacters_);
     if (ranking.verdict != FuzzyVerdict::Close) {
         return;
     }
@@ -113,7 +114,7 @@ void MiniQuery::FindClosest(std::string_view text)
     if (readings_.size() > 1) {
         readings.assign(readings_.begin(), readings_.end());
     }
-    FuzzyRanking ranking = bank_.CheckAgainstReading(bank_.RankSimilarQuestions(readings), readCharacters_);
+    FuzzyRanking ranking = bank_.CheckAgainstReadings(bank_.RankSimilarQuestions(readings), readCharacters_);
     if (ranking.verdict != FuzzyVerdict::Close) {
         // Never the nearest question as if it were the answer: the player reads the question.
         view_.status = kMiniNoneCloseStatus;

@@ -52,10 +52,11 @@ public:
     // The search field's text changed (typed or set by the program).
     void SetSearchText(std::string_view text);
     // Text read off a picture, read more than once: the first reading becomes the search text, and
-    // while it stays unchanged the closest questions are ranked against all the readings. The
-    // first reading's characters with the engine's confidence in each, when given, may turn the
-    // closest question away (see SurelyAnotherQuestion).
-    void SetRecognisedReadings(std::vector<std::string> readings, std::vector<ReadCharacter> characters = {});
+    // while it stays unchanged the closest questions are ranked against all the readings. Their
+    // characters with the engine's confidence in each (by reading, in the same order), when
+    // given, may turn the closest question away (see CheckAgainstReadings).
+    void SetRecognisedReadings(std::vector<std::string> readings,
+                               std::vector<std::vector<ReadCharacter>> characters = {});
     // Twin questions the readings could not tell apart (see FindTie), while the search text is
     // still what was read: a reading restricted to their characters may settle it.
     const std::optional<FuzzyTie>& tie() const { return tie_; }
@@ -94,10 +95,10 @@ private:
     std::size_t index_ = 0;             // MiniIndex
     bool pagingAllowed_ = false;
     Finder finder_;
-    std::vector<std::string> readings_;          // of the picture the search text was read from, that text first
-    std::vector<ReadCharacter> readCharacters_;  // of the first of readings_
-    std::optional<FuzzyTie> tie_;                // left by the last ranking of readings_
-    FuzzyRanking tiedRanking_;                   // that ranking
+    std::vector<std::string> readings_;  // of the picture the search text was read from, that text first
+    std::vector<std::vector<ReadCharacter>> readCharacters_;  // of readings_
+    std::optional<FuzzyTie> tie_;                             // left by the last ranking of readings_
+    FuzzyRanking tiedRanking_;                                // that ranking
     MiniView view_{{}, {}, {}, "0", "0", false, false, {}};
 };
 

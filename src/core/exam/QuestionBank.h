@@ -77,10 +77,10 @@ public:
     {
         return zicalc::SettleTie(records_, std::move(ranking), tie, reading);
     }
-    // The ranking checked against the characters of the first reading (see CheckAgainstReading).
-    FuzzyRanking CheckAgainstReading(FuzzyRanking ranking, std::span<const ReadCharacter> reading) const
+    // The ranking checked against the characters of the readings (see CheckAgainstReadings).
+    FuzzyRanking CheckAgainstReadings(FuzzyRanking ranking, std::span<const std::vector<ReadCharacter>> readings) const
     {
-        return zicalc::CheckAgainstReading(records_, std::move(ranking), reading);
+        return zicalc::CheckAgainstReadings(records_, std::move(ranking), readings);
     }
     // Makes that index now, for a caller that would rather pay for it before the first search
     // (about 0.1 s at 100 000 questions) than in it.

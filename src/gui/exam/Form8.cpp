@@ -457,21 +457,23 @@ void Form8::onRecognised(const OcrResult& result)
     if (pass == OcrPass::Restricted) {
         // SettleTie does nothing once the player has typed: the tie is gone with the readings.
         if (result.status == OcrStatus::Recognised) {
-            mini_.SettleTie(result.characters);
+            mini_.SettleTie(result.characters.front());
         }
         render();
     } else if (pass == OcrPass::Others) {
         // The player may have typed meanwhile: then the readings no longer serve.
         if (mini_.view().searchText == firstReading_) {
             std::vector<std::string> readings{firstReading_};
+            std::vector<std::vector<ReadCharacter>> characters{firstCharacters_};
             if (result.status == OcrStatus::Recognised) {
-                for (const QString& reading : result.readings) {
-                    if (std::string text = CleanRecognisedText(ToStd(reading)); !text.empty()) {
+                for (qsizetype k = 0; k < result.readings.size(); ++k) {
+                    if (std::string text = CleanRecognisedText(ToStd(result.readings[k])); !text.empty()) {
                         readings.push_back(std::move(text));
+                        characters.push_back(result.characters.at(static_cast<std::size_t>(k)));
                     }
                 }
             }
-            mini_.SetRecognisedReadings(std::move(readings), firstCharacters_);
+            mini_.SetRecognisedReadings(std::move(readings), std::move(characters));
             if (const std::optional<FuzzyTie>& tie = mini_.tie()) {
                 // Twins still tied: the misread word, read with only their characters allowed,
                 // may come out as one of theirs.
@@ -485,8 +487,8 @@ void Form8::onRecognised(const OcrResult& result)
         render();
     } else if (const std::string text = CleanRecognisedText(ToStd(result.text));
                result.status == OcrStatus::Recognised && !text.empty()) {
-        firstCharacters_ = result.characters;
-        mini_.SetRecognisedReadings({text}, firstCharacters_);
+        firstCharacters_ = result.characters.front();
+        mini_.SetRecognisedReadings({text}, {firstCharacters_});
         if (mini_.view().status == kMiniNoneCloseStatus) {
             // Not close enough to trust: small text read at other scales misreads other
             // characters, and the readings together may tell the question apart.

@@ -408,18 +408,17 @@ OcrResult Recognise(const QImage& image, OcrPass pass, const std::string& alphab
     if (pass == OcrPass::Restricted) {
         // Only for this reading: the engine is the thread's, and its next reading is free again.
         t->setVariable(api, "tessedit_char_whitelist", alphabet.c_str());
-        const bool read = ReadPrepared(*t, api, prepared, cancel, result, &result.characters);
+        std::vector<ReadCharacter> characters;
+        const bool read = ReadPrepared(*t, api, prepared, cancel, result, &characters);
         t->setVariable(api, "tessedit_char_whitelist", "");
         if (!read) {
             result.text.clear();
-            result.characters.clear();
             result.problem = QStringLiteral(u"文字识别失败。");
             return done(OcrStatus::Failed);
         }
-        if (result.text.isEmpty()) {
-            result.characters.clear();
-        } else {
+        if (!result.text.isEmpty()) {
             result.readings << result.text;
+            result.characters.push_back(std::move(characters));
         }
         return done(result.text.isEmpty() ? OcrStatus::NoText : OcrStatus::Recognised);
     }
@@ -439,7 +438,8 @@ OcrResult Recognise(const QImage& image, OcrPass pass, const std::string& alphab
     QStringList readings;
     int confidence = 0;
     for (const QImage& picture : pictures) {
-        if (!ReadPrepared(*t, api, picture, cancel, result, pass == OcrPass::Usual ? &result.characters : nullptr)) {
+        std::vector<ReadCharacter> characters;
+        if (!ReadPrepared(*t, api, picture, cancel, result, &characters)) {
             result.text.clear();
             result.problem = QStringLiteral(u"文字识别失败。");
             return done(OcrStatus::Failed);
@@ -449,6 +449,7 @@ OcrResult Recognise(const QImage& image, OcrPass pass, const std::string& alphab
                 confidence = result.confidence;
             }
             readings << result.text;
+            result.characters.push_back(std::move(characters));
         }
     }
     result.readings = readings;

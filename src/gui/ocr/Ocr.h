@@ -32,9 +32,8 @@ struct OcrResult final {
     QStringList readings;  // every text read in the pass (the first is `text`), none of them empty
     QString problem;       // why nothing was read, for the player (NoModel, Failed)
     int confidence = 0;    // the engine's mean confidence in the words it read, 0-100
-    // The characters of the usual or the restricted reading, each with the engine's confidence
-    // (none for the other scales).
-    std::vector<ReadCharacter> characters;
+    // Each reading's characters with the engine's confidence in each, in the order of `readings`.
+    std::vector<std::vector<ReadCharacter>> characters;
     qint64 milliseconds = 0;
 };
 

@@ -389,18 +389,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "端午节的传统食品是什么", false},
         SureCase{"no characters given", {}, "端午节的传统食品是什么", false}));
 
-TEST(Sure, ACloseRankingTheReadingContradictsIsNotClose)
+TEST(Sure, ACloseRankingEveryReadingContradictsIsNotClose)
 {
     QuestionBank bank;
     bank.Assign(TwinQuestions());
     const FuzzyRanking ranking = bank.RankSimilarQuestions("秦始皇统一全球是在哪一年？");
     ASSERT_EQ(ranking.verdict, FuzzyVerdict::Close);
-    const FuzzyRanking unsure = bank.CheckAgainstReading(ranking, Restricted(U"秦始皇统一全球是在哪一年?", 90));
-    EXPECT_EQ(unsure.verdict, FuzzyVerdict::Close);
-    const FuzzyRanking sure = bank.CheckAgainstReading(ranking, Restricted(U"秦始皇统一全球是在哪一年?", 99));
-    EXPECT_EQ(sure.verdict, FuzzyVerdict::NoneClose);
-    EXPECT_EQ(sure.candidates.size(), ranking.candidates.size());
-    EXPECT_EQ(bank.CheckAgainstReading(ranking, {}).verdict, FuzzyVerdict::Close);
+    const auto check = [&](std::vector<std::vector<ReadCharacter>> readings) {
+        return bank.CheckAgainstReadings(ranking, readings).verdict;
+    };
+    const std::vector<ReadCharacter> sure = Restricted(U"秦始皇统一全球是在哪一年?", 99);
+    EXPECT_EQ(check({Restricted(U"秦始皇统一全球是在哪一年?", 90)}), FuzzyVerdict::Close);
+    EXPECT_EQ(check({sure}), FuzzyVerdict::NoneClose);
+    EXPECT_EQ(check({sure, {}, sure}), FuzzyVerdict::NoneClose);
+    EXPECT_EQ(bank.CheckAgainstReadings(ranking, std::vector<std::vector<ReadCharacter>>{sure}).candidates.size(),
+              ranking.candidates.size());
+    // Another scale that read the question's own characters speaks for it.
+    EXPECT_EQ(check({sure, Restricted(U"秦始皇统一六国是在哪一年?", 99)}), FuzzyVerdict::Close);
+    EXPECT_EQ(check({}), FuzzyVerdict::Close);
+    EXPECT_EQ(check({{}}), FuzzyVerdict::Close);
 }
 
 TEST(Ranking, ReadingsRankAsOneTextWhenThereIsOne)

@@ -289,13 +289,17 @@ TEST_F(MiniFuzzy, CharactersReadSurelyThatTheQuestionLacksTurnItAway)
         return r;
     };
     // 美味 for 食品: 端午 is close by its text...
-    mini_.SetRecognisedReadings({"端午节的传统美味是什么？"}, read(U"端午节的传统美味是什么?", 90));
+    mini_.SetRecognisedReadings({"端午节的传统美味是什么？"}, {read(U"端午节的传统美味是什么?", 90)});
     EXPECT_EQ(v().question, "端午节的传统食品是什么？");
     EXPECT_EQ(v().status, "近似匹配 81%");
     // ...but not when the engine was sure of both characters: the picture shows another question.
-    mini_.SetRecognisedReadings({"端午节的传统美味是什么？"}, read(U"端午节的传统美味是什么?", 99));
+    mini_.SetRecognisedReadings({"端午节的传统美味是什么？"}, {read(U"端午节的传统美味是什么?", 99)});
     EXPECT_EQ(v().question, "");
     EXPECT_EQ(v().status, "没有相近的题目");
+    // Unless another reading read 食品 where the first was sure of 美味.
+    mini_.SetRecognisedReadings({"端午节的传统美味是什么？", "端午节的传统食品是什么？"},
+                                {read(U"端午节的传统美味是什么?", 99), read(U"端午节的传统食品是什么?", 99)});
+    EXPECT_EQ(v().question, "端午节的传统食品是什么？");
     // The same text typed is the player's: no confidence to go by.
     mini_.SetSearchText("端午节的传统美味是什么");
     EXPECT_EQ(v().question, "端午节的传统食品是什么？");

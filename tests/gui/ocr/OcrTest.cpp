@@ -262,9 +262,10 @@ private slots:
         const OcrResult restricted = zicalc::RecogniseText(image, zicalc::OcrPass::Restricted, alphabet);
         QCOMPARE(restricted.status, OcrStatus::Recognised);
         QCOMPARE(restricted.readings, QStringList{restricted.text});
-        QVERIFY(!restricted.characters.empty());
+        QCOMPARE(restricted.characters.size(), std::size_t{1});
+        QVERIFY(!restricted.characters.front().empty());
         QString fromCharacters;
-        for (const zicalc::ReadCharacter& c : restricted.characters) {
+        for (const zicalc::ReadCharacter& c : restricted.characters.front()) {
             QVERIFY(c.confidence >= 0 && c.confidence <= 100);
             const QString character = QString::fromUcs4(&c.character, 1);
             QVERIFY2(QString::fromStdString(alphabet).contains(character), qPrintable(restricted.text));
@@ -277,13 +278,15 @@ private slots:
         const OcrResult free =
             zicalc::RecogniseText(Render(other, QStringLiteral("Noto Sans CJK SC"), 16, kDarkText, kLightBackground));
         QVERIFY2(EditDistance(Letters(free.text), Letters(other)) <= 1, qPrintable(free.text));
-        // The usual reading's characters come with it too; the other scales' do not.
+        // Every reading's characters come with it, reading by reading.
+        QCOMPARE(free.characters.size(), std::size_t{1});
         QString freeCharacters;
-        for (const zicalc::ReadCharacter& c : free.characters) {
+        for (const zicalc::ReadCharacter& c : free.characters.front()) {
             freeCharacters += QString::fromUcs4(&c.character, 1);
         }
         QCOMPARE(freeCharacters, free.text);
-        QVERIFY(zicalc::RecogniseText(image, zicalc::OcrPass::Others).characters.empty());
+        const OcrResult others = zicalc::RecogniseText(image, zicalc::OcrPass::Others);
+        QCOMPARE(others.characters.size(), static_cast<std::size_t>(others.readings.size()));
     }
 
     void nothingToRead_data()
